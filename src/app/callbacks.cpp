@@ -1,0 +1,31 @@
+#include "app/callbacks.h"
+
+#include "app/frame_loop.h"
+#include "app/paths.h"
+#include "engine/app.h"
+#include "engine/screen.h"
+#include "engine/sound.h"
+
+namespace app {
+namespace {
+
+void load_callback() {
+    engine::sound_init();
+    engine::set_logical_size(screen_width, screen_height);
+}
+
+void exit_callback() {
+    // Leaving during play saves the profile and the scene once levels exist; the menus
+    // save nothing.
+}
+
+}  // namespace
+
+void register_callbacks() {
+    engine::register_callback(engine::EVENT_LOAD, load_callback);
+    engine::register_update(update_callback);
+    engine::register_callback(engine::EVENT_DRAW, draw_callback);
+    engine::register_callback(engine::EVENT_EXIT, exit_callback);
+}
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "app/main_program.h"
+
+#include <cstdio>
+
+#include "app/callbacks.h"
+#include "app/paths.h"
+#include "app/random.h"
+#include "app/required_data.h"
+#include "engine/app.h"
+#include "engine/screen.h"
+#include "frontend/options_file.h"
+#include "resources/loc_tables.h"
+
+namespace app {
+
+std::string data_folder;
+std::string user_folder;
+std::string game_title;
+int screen_width = 1024;
+int screen_height = 768;
+
+namespace {
+
+const char* const company_folder = "Corvalune Games";
+// Fixed: the folder does not follow the translated title.
+const char* const game_folder = "Quillmoor";
+
+void create_if_missing(const std::string& path) {
+    if (!engine::file_exists(path)) engine::dir_create(path);
+}
+
+void prepare_user_folders() {
+    std::string base = engine::app_data_dir();
+    create_if_missing(base + company_folder);
+    create_if_missing(base + company_folder + "/" + game_folder);
+    user_folder = base + company_folder + "/" + game_folder + "/";
+    create_if_missing(user_folder + "Config");
+    create_if_missing(user_folder + "Players");
+    if (!engine::dir_writable(user_folder + "Config") ||
+        !engine::dir_writable(user_folder + "Players")) {
+        throw RequiredDataError("The per-user folder cannot be created or written: " + user_folder);
+    }
+    if (!engine::file_exists(user_folder + "Config/options.cfg") &&
+        !frontend::write_default_options(user_folder)) {
+        throw RequiredDataError("The options file cannot be written: " + user_folder +
+                                "Config/options.cfg");
+    }
+    engine::set_log_file(user_folder + "log.txt");
+}
+
+void load_title() {
+    data_folder = engine::program_dir() + "data/";
+    if (!engine::file_exists(data_folder)) required_data_missing("No data folder", data_folder);
+    std::string strings = data_folder + "text/strings.cfg";
+    if (!resources::loc_strings.LoadFromFile(strings)) {
+        required_data_missing("A required data file is missing or unreadable", strings);
+    }
+    game_title = resources::loc_strings.Get("title");
+}
+
+void choose_screen_mode() {
+    frontend::read_screen_option(user_folder);
+    if (frontend::windowed == 1) {
+        engine::set_screen_options(1024, 768, 0, false, true);
+    } else {
+        engine::set_screen_options(engine::desktop_width(), engine::desktop_height(), 0, true,
+                                   false);
+    }
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
+    engine::log_line(message);
+    engine::set_logging(true);
+    return 1;
+}
+
+}  // namespace
+
+int main_program() {
+    try {
+        randomize();
+        engine::set_utf8(true);
+        engine::set_auto_pause(false);
+        load_title();
+        engine::set_caption(game_title);
+        prepare_user_folders();
+        engine::set_logical_size(screen_width, screen_height);
+        register_callbacks();
+        engine::set_logging(true);
+        choose_screen_mode();
+        if (!engine::start()) return fail(engine::last_error());
+        return 0;
+    } catch (const RequiredDataError& error) {
+        return fail(error.what());
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,250 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "engine/internal.h"
+#include "engine/screen.h"
+
+namespace engine {
+
+using detail::State;
+
+namespace {
+
+struct Callbacks {
+    Procedure load = nullptr;
+    Procedure draw = nullptr;
+    Procedure exit = nullptr;
+    UpdateProcedure update = nullptr;
+};
+
+Callbacks callbacks;
+bool stop_requested = false;
+bool auto_pause = true;
+long frames = 0;
+double virtual_clock = 0;
+
+struct Log {
+    std::string path;
+    bool on = false;
+    bool started = false;  // the file is truncated by the first line of a run
+    std::vector<std::string> pending;
+    std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
+};
+Log log_state;
+
+std::string with_separator(std::string path) {
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+    return path;
+}
+
+// Creates every missing folder of an absolute path, as a fresh account may have no
+// ~/.local/share yet.
+void create_folders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        dir_create(path.substr(0, slash));
+    }
+}
+
+void write_log_line(const std::string& line) {
+    std::ofstream file(log_state.path, log_state.started ? std::ios::app : std::ios::trunc);
+    log_state.started = true;
+    if (file) file << line << '\n';
+}
+
+bool run_frame(double& previous_ms) {
+    State& s = detail::state();
+    if (s.headless) {
+        const auto& on_frame = s.headless_options.on_frame;
+        if (on_frame && !on_frame(frames)) return false;
+        virtual_clock += s.headless_options.frame_ms;
+    } else {
+        detail::poll_events();
+        if (stop_requested) return false;
+        if (auto_pause && !s.window_active) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            return true;
+        }
+    }
+    double now = time_ms();
+    if (callbacks.update) callbacks.update(now - previous_ms);
+    previous_ms = now;
+    if (callbacks.draw) callbacks.draw();
+    ++frames;
+    return !stop_requested;
+}
+
+void pace_frame(double frame_start_ms) {
+    // Without vertical sync the loop would spin; hold it near 120 frames a second.
+    const State& s = detail::state();
+    if (s.headless || s.screen.vsync) return;
+    double spent = time_ms() - frame_start_ms;
+    if (spent < 8.0) SDL_Delay(static_cast<Uint32>(8.0 - spent));
+}
+
+}  // namespace
+
+namespace detail {
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void request_stop() { stop_requested = true; }
+double virtual_clock_ms() { return virtual_clock; }
+void advance_virtual_clock(double ms) { virtual_clock += ms; }
+
+void log(const std::string& text) {
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                   log_state.epoch)
+                         .count();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%10.3f  ", seconds);
+    std::string line = stamp + text;
+    if (log_state.on && !log_state.path.empty()) {
+        write_log_line(line);
+    } else {
+        log_state.pending.push_back(line);
+    }
+}
+
+}  // namespace detail
+
+void register_callback(AppEvent event, Procedure procedure) {
+    switch (event) {
+        case EVENT_LOAD: callbacks.load = procedure; break;
+        case EVENT_DRAW: callbacks.draw = procedure; break;
+        case EVENT_EXIT: callbacks.exit = procedure; break;
+        case EVENT_UPDATE: break;  // update takes the elapsed time: register_update
+    }
+}
+
+void register_update(UpdateProcedure procedure) { callbacks.update = procedure; }
+
+void set_utf8(bool on) { detail::state().utf8 = on; }
+void set_auto_pause(bool on) { auto_pause = on; }
+
+bool start() {
+    stop_requested = false;
+    if (!detail::open_screen()) return false;
+    const State& s = detail::state();
+    detail::log(s.headless ? "Screen: headless, offscreen software renderer"
+                           : "Screen: window opened");
+    if (callbacks.load) callbacks.load();
+    double previous_ms = time_ms();
+    for (;;) {
+        double frame_start = time_ms();
+        if (!run_frame(previous_ms)) break;
+        pace_frame(frame_start);
+    }
+    if (callbacks.exit) callbacks.exit();
+    detail::sound_shutdown();
+    detail::close_screen();
+    detail::log("Engine shut down");
+    return true;
+}
+
+void stop() { stop_requested = true; }
+const std::string& last_error() { return detail::state().error; }
+
+std::string app_data_dir() {
+    const State& s = detail::state();
+    if (s.headless) return with_separator(s.headless_options.app_data_dir);
+#ifdef _WIN32
+    const char* appdata = std::getenv("APPDATA");
+    return with_separator(appdata ? appdata : ".");
+#else
+    std::string base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : "") + "/.local/share";
+    }
+    base = with_separator(base);
+    create_folders(base);
+    return base;
+#endif
+}
+
+namespace {
+SDL_DisplayMode desktop_mode() {
+    SDL_DisplayMode mode{};
+    mode.w = 1024;
+    mode.h = 768;
+    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GetDesktopDisplayMode(0, &mode);
+    }
+    return mode;
+}
+}  // namespace
+
+int desktop_width() {
+    const State& s = detail::state();
+    return s.headless ? s.headless_options.desktop_width : desktop_mode().w;
+}
+
+int desktop_height() {
+    const State& s = detail::state();
+    return s.headless ? s.headless_options.desktop_height : desktop_mode().h;
+}
+
+bool window_active() { return detail::state().window_active; }
+
+double time_ms() {
+    if (detail::state().headless) return virtual_clock;
+    using namespace std::chrono;
+    static const steady_clock::time_point epoch = steady_clock::now();
+    return duration<double, std::milli>(steady_clock::now() - epoch).count();
+}
+
+void set_log_file(const std::string& path) { log_state.path = path; }
+
+void set_logging(bool on) {
+    log_state.on = on;
+    if (!on || log_state.path.empty()) return;
+    for (const std::string& line : log_state.pending) write_log_line(line);
+    log_state.pending.clear();
+}
+
+void log_line(const std::string& text) { detail::log(text); }
+
+bool file_exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool dir_create(const std::string& path) {
+    ::mkdir(path.c_str(), 0755);
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool dir_writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+std::string program_dir() {
+    const State& s = detail::state();
+    if (s.headless && !s.headless_options.program_dir.empty()) {
+        return with_separator(s.headless_options.program_dir);
+    }
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? base : "./";
+    SDL_free(base);
+    return with_separator(dir);
+}
+
+namespace headless {
+long frames_run() { return frames; }
+}  // namespace headless
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+struct Texture;
+
+enum class BlendMode { normal, add };
+// mix: texture colour times the tint; set: texture RGB replaced by the tint, alpha kept.
+enum class ColourMode { mix, set };
+
+// Global modes that stay set until changed.
+void set_blend_mode(BlendMode mode);
+void set_colour_mode(ColourMode mode);
+BlendMode blend_mode();
+ColourMode colour_mode();
+
+struct SourceRect {
+    float x, y, w, h;
+};
+
+struct CornerOffsets {
+    // Top-left, top-right, bottom-right, bottom-left.
+    float dx[4];
+    float dy[4];
+};
+
+struct Sprite {
+    float x = 0, y = 0, w = 0, h = 0;  // destination, logical pixels
+    float angle = 0;                   // degrees, clockwise about the centre
+    std::uint32_t colour = 0xFFFFFFFF; // ARGB: alpha is the sprite's alpha, RGB the tint
+    const SourceRect* source = nullptr;            // texture pixels; whole texture when null
+    const std::uint32_t* vertex_colours = nullptr; // four ARGB colours, corners as above
+    const CornerOffsets* offsets = nullptr;        // moves the corners before rotation
+};
+
+void draw_sprite(const Texture* texture, const Sprite& sprite);
+void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Screen mode. Windowed: a w x h window. Full screen: the desktop's size. The logical screen
+// set by set_logical_size is scaled into either with bars, and the mouse is mapped back.
+void set_screen_options(int width, int height, int refresh, bool full_screen, bool vsync);
+void set_logical_size(int width, int height);
+int logical_width();
+int logical_height();
+
+void set_caption(const std::string& caption);
+void show_system_cursor(bool shown);
+
+// Nested clip rectangles in logical pixels; the innermost rectangle is intersected with the
+// ones around it.
+void clip_push(int x, int y, int w, int h);
+void clip_pop();
+
+// 2D batch: begin clears the screen to black; flush submits pending geometry (before a
+// texture that is drawn is deleted or read); end submits and presents.
+void batch_begin();
+void batch_flush();
+void batch_end();
+
+}  // namespace engine

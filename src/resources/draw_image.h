@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "resources/colour.h"
+
+namespace resources {
+
+// Blend kinds: 1 normal, 2 additive, 3 one-colour silhouette; other values leave the
+// engine's modes as they are.
+void ApplyBlendKind(int kind, TColour colour);
+
+// All helpers draw from images_current by name. A positive angle turns the picture
+// counter-clockwise. A name that is not in the library draws nothing (reported once).
+void DrawImage(const std::string& name, TColour colour, int kind, float x, float y);
+void DrawImageRect(const std::string& name, TColour colour, int kind, float x1, float y1, float x2,
+                   float y2);
+void DrawImageEx(const std::string& name, TColour colour, int kind, float cx, float cy, float angle,
+                 float sx, float sy);
+void DrawImageGrey(const std::string& name, TColour colour, int kind, float cx, float cy,
+                   float angle, float sx, float sy);
+void DrawImageQuad(const std::string& name, TColour colour, int kind, float x, float y, float dx1,
+                   float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4);
+void DrawImagePart(const std::string& name, float sx, float sy, float x, float y, float pw,
+                   float ph, TColour colour, int kind);
+void DrawImagePartEx(const std::string& name, float sx, float sy, float cx, float cy, float pw,
+                     float ph, float angle, TColour colour, int kind);
+void DrawImageStrip(const std::string& name, float& counter, TColour colour, float cx, float cy,
+                    float speed, float angle, float sx, float sy, int kind);
+void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float angle);
+int ImageWidth(const std::string& name);
+int ImageHeight(const std::string& name);
+
+}  // namespace resources

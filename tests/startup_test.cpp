@@ -1,0 +1,135 @@
+// Start-up and shutdown of the whole program on the headless backend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "engine/headless.h"
+#include "harness/headless_game.h"
+
+namespace fs = std::filesystem;
+using harness::HeadlessGame;
+using harness::read_file;
+
+namespace {
+
+const std::string default_options = "192\r\n192\r\n1\r\n1\r\n\r\n";
+
+// A data folder of our own, with the shipped text tables and the given extra lines at the
+// end of the main table (later entries win).
+std::string make_data_folder(const harness::TempDir& dir, const std::string& extra_strings) {
+    fs::create_directories(dir.path() + "data/text");
+    fs::copy(std::string(QUILLMOOR_BUILD_DIR) + "/data/text", dir.path() + "data/text",
+             fs::copy_options::overwrite_existing);
+    std::string strings = dir.path() + "data/text/strings.cfg";
+    harness::write_file(strings, read_file(strings) + extra_strings);
+    return dir.path();
+}
+
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(Startup, FirstRunCreatesTheFoldersTheOptionsAndTheLog) {
+    HeadlessGame game;
+    ASSERT_EQ(game.run_frames(2), 0);
+    const std::string user = game.user_folder();
+    EXPECT_TRUE(fs::is_directory(game.app_data_dir() + "Corvalune Games"));
+    EXPECT_TRUE(fs::is_directory(user + "Config"));
+    EXPECT_TRUE(fs::is_directory(user + "Players"));
+    EXPECT_EQ(read_file(user + "Config/options.cfg"), default_options);
+    EXPECT_NE(read_file(user + "log.txt"), "");
+    EXPECT_EQ(engine::headless::frames_run(), 2);
+}
+
+TEST(Startup, SecondRunCreatesNothingAndKeepsTheOptions) {
+    HeadlessGame game;
+    ASSERT_EQ(game.run_frames(1), 0);
+    const std::string options = game.user_folder() + "Config/options.cfg";
+    const std::string players_choice = "128\r\n64\r\n-1\r\n0\r\nMira\r\n";
+    harness::write_file(options, players_choice);
+    auto before = listing(game.app_data_dir());
+    ASSERT_EQ(game.run_frames(1), 0);
+    EXPECT_EQ(read_file(options), players_choice);
+    EXPECT_EQ(listing(game.app_data_dir()), before);
+}
+
+TEST(Startup, TheFolderIsQuillmoorWhateverTheTitleSays) {
+    harness::TempDir program;
+    HeadlessGame game;
+    game.options().program_dir = make_data_folder(program, "title \"Das Moorbuch\"\r\n");
+    ASSERT_EQ(game.run_frames(1), 0);
+    EXPECT_TRUE(fs::exists(game.user_folder() + "Config/options.cfg"));
+    EXPECT_EQ(engine::headless::caption(), "Das Moorbuch");
+}
+
+TEST(Startup, AnInactiveWindowSaysPausedInTheCaption) {
+    harness::TempDir program;
+    HeadlessGame game;
+    game.options().program_dir = make_data_folder(program, "paused \"(resting)\"\r\n");
+    int code = game.run([](long frame) {
+        engine::headless::set_window_active(frame < 2);
+        return frame < 4;
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(engine::headless::caption(), "Quillmoor (resting)");
+    EXPECT_EQ(engine::headless::pixel(512, 384) & 0xFFFFFF, 0u) << "the dim is black";
+}
+
+struct MissingData {
+    const char* what;
+    std::function<void(const std::string& program)> prepare;
+    const char* path_in_message;
+};
+
+class StartupFailure : public testing::TestWithParam<MissingData> {};
+
+TEST_P(StartupFailure, StopsWithOneClearMessageNamingThePath) {
+    harness::TempDir program;
+    GetParam().prepare(program.path());
+    HeadlessGame game;
+    game.options().program_dir = program.path();
+    testing::internal::CaptureStderr();
+    int code = game.run_frames(1);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(message.find(program.path() + GetParam().path_in_message), std::string::npos)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_EQ(engine::headless::frames_run(), 0) << "the screen never opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupFailure,
+    testing::Values(
+        MissingData{"no data folder", [](const std::string&) {}, "data/"},
+        MissingData{"no main text table",
+                    [](const std::string& program) {
+                        fs::create_directories(program + "data/text");
+                    },
+                    "data/text/strings.cfg"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(Startup, AnUnwritablePerUserFolderStopsBeforeTheScreenOpens) {
+    HeadlessGame game;
+    // A file where the company folder should be: works even for root, who may write anywhere.
+    harness::write_file(game.app_data_dir() + "Corvalune Games", "in the way");
+    testing::internal::CaptureStderr();
+    int code = game.run_frames(1);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(message.find(game.user_folder()), std::string::npos) << message;
+    EXPECT_EQ(engine::headless::frames_run(), 0);
+}

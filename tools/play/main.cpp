@@ -1,0 +1,97 @@
+// quillmoor-play: runs the real game on the headless backend from a script of inputs.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/main_program.h"
+#include "engine/headless.h"
+#include "play_report.h"
+#include "script.h"
+
+namespace {
+
+struct Arguments {
+    std::string user_dir;
+    std::string script_path;
+    std::string shot_dir = "./";
+    std::string report_path;
+    int max_frames = 100000;
+    int window_width = 1024;
+    int window_height = 768;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
+                 "                      [--report FILE] [--max-frames N] [--window WxH]\n");
+}
+
+bool parse_arguments(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (i + 1 >= argc) return false;
+        std::string value = argv[++i];
+        if (option == "--user-dir") args.user_dir = value;
+        else if (option == "--script") args.script_path = value;
+        else if (option == "--shots") args.shot_dir = value + (value.back() == '/' ? "" : "/");
+        else if (option == "--report") args.report_path = value;
+        else if (option == "--max-frames") args.max_frames = std::atoi(value.c_str());
+        else if (option == "--window") {
+            if (std::sscanf(value.c_str(), "%dx%d", &args.window_width, &args.window_height) != 2)
+                return false;
+        } else return false;
+    }
+    return !args.user_dir.empty() && args.max_frames > 0;
+}
+
+bool read_file(const std::string& path, std::string& contents) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    contents = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!parse_arguments(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+    std::string source;
+    if (!args.script_path.empty() && !read_file(args.script_path, source)) {
+        std::fprintf(stderr, "quillmoor-play: cannot read %s\n", args.script_path.c_str());
+        return 2;
+    }
+    play::ParseResult script = play::parse_script(source);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "quillmoor-play: %s: %s\n", args.script_path.c_str(),
+                     script.error.c_str());
+        return 2;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(args.user_dir, ignored);
+    std::filesystem::create_directories(args.shot_dir, ignored);
+    play::Driver driver(script.commands, args.shot_dir);
+    engine::headless::Options options;
+    options.app_data_dir = args.user_dir;
+    options.window_width = args.window_width;
+    options.window_height = args.window_height;
+    options.on_frame = [&](long frame) { return frame < args.max_frames && driver.feed(frame); };
+    engine::headless::enable(options);
+    int exit_code = app::main_program();
+
+    std::string report = play::report_json(exit_code, driver);
+    if (args.report_path.empty()) {
+        std::fputs(report.c_str(), stdout);
+    } else {
+        std::ofstream(args.report_path) << report;
+    }
+    return exit_code;
+}

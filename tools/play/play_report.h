@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "script.h"
+
+namespace play {
+
+// What a run of the headless player saw: frames run, the screen state it ended in, every
+// image, sound or text key the game asked for and did not have, and the pictures written.
+std::string report_json(int exit_code, const Driver& driver);
+
+}  // namespace play
