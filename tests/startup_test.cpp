@@ -21,7 +21,7 @@ const std::string default_options = "192\r\n192\r\n1\r\n1\r\n\r\n";
 std::string make_data_folder(const harness::TempDir& dir, const std::string& extra_strings) {
     fs::create_directories(dir.path() + "data/text");
     fs::copy(std::string(QUILLMOOR_BUILD_DIR) + "/data/text", dir.path() + "data/text",
-             fs::copy_options::overwrite_existing);
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::string strings = dir.path() + "data/text/strings.cfg";
     harness::write_file(strings, read_file(strings) + extra_strings);
     return dir.path();
@@ -88,6 +88,7 @@ struct MissingData {
     const char* what;
     std::function<void(const std::string& program)> prepare;
     const char* path_in_message;
+    friend void PrintTo(const MissingData& data, std::ostream* out) { *out << data.what; }
 };
 
 class StartupFailure : public testing::TestWithParam<MissingData> {};

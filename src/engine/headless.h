@@ -51,7 +51,7 @@ bool system_cursor_shown();
 
 struct SoundCall {
     enum Kind {
-        load,
+        load,  // voice holds the number of voices asked for
         play,
         stop,
         stop_all,

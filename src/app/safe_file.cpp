@@ -1,0 +1,70 @@
+#include "app/safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+std::string folder_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+bool write_all(int fd, const std::string& contents) {
+    size_t done = 0;
+    while (done < contents.size()) {
+        ssize_t written = write(fd, contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Without this the rename itself could be lost to a power cut. A failure here leaves the
+// new file in place, so it is not reported.
+void sync_folder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    std::string contents;
+    char buffer[16384];
+    size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, read);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return contents;
+}
+
+bool write_file_atomically(const std::string& path, const std::string& contents) {
+    // The process id keeps two running copies of the game off each other's temporary file;
+    // one left by a crashed run is simply overwritten. No link is followed out of the folder.
+    std::string temporary = path + ".tmp" + std::to_string(getpid());
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool on_disk = write_all(fd, contents) && fsync(fd) == 0;
+    on_disk = close(fd) == 0 && on_disk;
+    if (!on_disk || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    sync_folder(folder_of(path));
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Whole-file reads and writes for the game's data and per-user files.
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The file's bytes, or nothing when it cannot be opened or read (a folder, say).
+std::optional<std::string> read_whole_file(const std::string& path);
+
+// Replaces the file at path with contents so that a crash or power loss leaves either the
+// old file or the new one, never a torn one: the bytes go to a temporary file in the same
+// folder, reach the disk, and the temporary is renamed over the target. False on any
+// failure, with the old file untouched and no temporary left behind.
+bool write_file_atomically(const std::string& path, const std::string& contents);
+
+}  // namespace app

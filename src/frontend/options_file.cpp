@@ -1,0 +1,58 @@
+#include "frontend/options_file.h"
+
+#include <optional>
+
+#include "app/line_reader.h"
+#include "app/safe_file.h"
+
+namespace frontend {
+
+int windowed = 0;
+
+namespace {
+
+// The file has always been a Windows text file; readers accept either line end.
+constexpr const char* kLineEnd = "\r\n";
+
+std::optional<int> read_full_screen_line(const std::string& user_folder) {
+    std::optional<app::LineReader> reader = app::LineReader::open(options_path(user_folder));
+    if (!reader || !reader->skip_line() || !reader->skip_line()) return std::nullopt;
+    std::optional<std::string_view> line = reader->next_line();
+    if (!line) return std::nullopt;
+    return app::leading_int(*line);
+}
+
+}  // namespace
+
+std::string options_path(const std::string& user_folder) {
+    return user_folder + "Config/options.cfg";
+}
+
+std::string options_file_text(const OptionsFileLines& lines) {
+    std::string text;
+    for (int value : {lines.music_bar, lines.sound_bar, lines.full_screen, lines.own_cursor}) {
+        text += std::to_string(value) + kLineEnd;
+    }
+    return text + lines.profile_name + kLineEnd;
+}
+
+bool write_options_file(const std::string& user_folder, const OptionsFileLines& lines) {
+    return app::write_file_atomically(options_path(user_folder), options_file_text(lines));
+}
+
+bool write_default_options(const std::string& user_folder) {
+    return write_options_file(user_folder, OptionsFileLines{});
+}
+
+bool read_screen_option(const std::string& user_folder) {
+    std::optional<int> full_screen = read_full_screen_line(user_folder);
+    if (!full_screen) {
+        write_default_options(user_folder);
+        return false;
+    }
+    if (*full_screen == 1) windowed = 0;
+    if (*full_screen == -1) windowed = 1;
+    return true;
+}
+
+}  // namespace frontend

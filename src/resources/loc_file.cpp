@@ -1,0 +1,103 @@
+#include "resources/loc_file.h"
+
+#include <algorithm>
+
+#include "app/safe_file.h"
+#include "resources/missing_assets.h"
+
+namespace resources {
+
+namespace {
+
+constexpr char kEndOfFile = 26;
+
+// Reads table bytes the way a text file reads: a byte 26 counts as the end, and reading
+// at the end yields that byte.
+class TableReader {
+public:
+    explicit TableReader(std::string_view contents) : contents_(contents) {}
+
+    bool at_end() const { return pos_ >= contents_.size() || contents_[pos_] == kEndOfFile; }
+    char next() { return at_end() ? kEndOfFile : contents_[pos_++]; }
+    // Stops before the line break; the next key drops it.
+    void skip_rest_of_line() {
+        while (!at_end() && contents_[pos_] != '\r' && contents_[pos_] != '\n')
+            ++pos_;
+    }
+
+private:
+    std::string_view contents_;
+    size_t pos_ = 0;
+};
+
+bool dropped_from_key(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\0';
+}
+
+// Everything up to the opening quote, less the dropped characters.
+std::string read_key(TableReader& reader) {
+    std::string key;
+    while (!reader.at_end()) {
+        char c = reader.next();
+        if (c == '"') break;
+        if (!dropped_from_key(c)) key += c;
+    }
+    return key;
+}
+
+// Everything up to the closing quote, verbatim. One byte is read even at the end, so an
+// entry begun there (after a trailing line break, say) holds the single end-of-file byte.
+std::string read_text(TableReader& reader) {
+    std::string text;
+    do {
+        char c = reader.next();
+        if (c == '"') break;
+        text += c;
+    } while (!reader.at_end());
+    return text;
+}
+
+}  // namespace
+
+TLocFile::TLocFile() {
+    entries_.reserve(kCapacity);
+}
+
+bool TLocFile::LoadFromFile(const std::string& path) {
+    std::optional<std::string> contents = app::read_whole_file(path);
+    if (!contents) return false;
+    LoadFromText(*contents);
+    return true;
+}
+
+void TLocFile::LoadFromText(std::string_view contents) {
+    TableReader reader(contents);
+    while (!reader.at_end() && count() < kCapacity) {
+        std::string key = read_key(reader);
+        std::string text = read_text(reader);
+        reader.skip_rest_of_line();
+        Add(std::move(key), std::move(text));
+    }
+}
+
+bool TLocFile::Add(std::string key, std::string text) {
+    if (count() >= kCapacity) return false;
+    entries_.push_back({std::move(key), std::move(text)});
+    return true;
+}
+
+const std::string& TLocFile::Get(std::string_view key) const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->key == key) return it->text;
+    }
+    report_missing_asset("text", key);
+    static const std::string missing(kMissing);
+    return missing;
+}
+
+bool TLocFile::ContainsText(std::string_view text) const {
+    return std::any_of(entries_.rbegin(), entries_.rend(),
+                       [text](const TLoc& entry) { return entry.text == text; });
+}
+
+}  // namespace resources
