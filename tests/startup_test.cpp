@@ -16,15 +16,13 @@ namespace {
 
 const std::string default_options = "192\r\n192\r\n1\r\n1\r\n\r\n";
 
-// A data folder of our own, with the shipped text tables and the given extra lines at the
-// end of the main table (later entries win).
+// A data folder of our own, with the given extra lines at the end of the main text table
+// (later entries win).
 std::string make_data_folder(const harness::TempDir& dir, const std::string& extra_strings) {
-    fs::create_directories(dir.path() + "data/text");
-    fs::copy(std::string(QUILLMOOR_BUILD_DIR) + "/data/text", dir.path() + "data/text",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::string strings = dir.path() + "data/text/strings.cfg";
-    harness::write_file(strings, read_file(strings) + extra_strings);
-    return dir.path();
+    std::string program = harness::mirror_data_folder(dir, {"text/strings.cfg"});
+    std::string shipped = std::string(QUILLMOOR_BUILD_DIR) + "/data/text/strings.cfg";
+    harness::write_file(program + "data/text/strings.cfg", read_file(shipped) + extra_strings);
+    return program;
 }
 
 std::vector<std::string> listing(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include "app/frame_loop.h"
 #include "app/paths.h"
+#include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
@@ -12,6 +13,7 @@ namespace {
 void load_callback() {
     engine::sound_init();
     engine::set_logical_size(screen_width, screen_height);
+    effects::create_particle_systems();
 }
 
 void exit_callback() {

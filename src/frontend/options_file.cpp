@@ -1,9 +1,11 @@
 #include "frontend/options_file.h"
 
+#include <cmath>
 #include <optional>
 
 #include "app/line_reader.h"
 #include "app/safe_file.h"
+#include "resources/music.h"
 
 namespace frontend {
 
@@ -14,9 +16,13 @@ namespace {
 // The file has always been a Windows text file; readers accept either line end.
 constexpr const char* kLineEnd = "\r\n";
 
-std::optional<int> read_full_screen_line(const std::string& user_folder) {
+// The whole number that opens line `index` (0 first) of the options file.
+std::optional<int> read_number_line(const std::string& user_folder, int index) {
     std::optional<app::LineReader> reader = app::LineReader::open(options_path(user_folder));
-    if (!reader || !reader->skip_line() || !reader->skip_line()) return std::nullopt;
+    if (!reader) return std::nullopt;
+    for (int skipped = 0; skipped < index; ++skipped) {
+        if (!reader->skip_line()) return std::nullopt;
+    }
     std::optional<std::string_view> line = reader->next_line();
     if (!line) return std::nullopt;
     return app::leading_int(*line);
@@ -45,13 +51,23 @@ bool write_default_options(const std::string& user_folder) {
 }
 
 bool read_screen_option(const std::string& user_folder) {
-    std::optional<int> full_screen = read_full_screen_line(user_folder);
+    std::optional<int> full_screen = read_number_line(user_folder, 2);
     if (!full_screen) {
         write_default_options(user_folder);
         return false;
     }
     if (*full_screen == 1) windowed = 0;
     if (*full_screen == -1) windowed = 1;
+    return true;
+}
+
+bool read_music_volume(const std::string& user_folder) {
+    std::optional<int> music_bar = read_number_line(user_folder, 0);
+    if (!music_bar) {
+        write_default_options(user_folder);
+        return false;
+    }
+    resources::music.volume = static_cast<int>(std::nearbyint(*music_bar * 100.0 / 256.0));
     return true;
 }
 

@@ -31,4 +31,8 @@ bool write_default_options(const std::string& user_folder);
 // replaces it, windowed stays as it was and the result is false.
 bool read_screen_option(const std::string& user_folder);
 
+// Line 1 gives the music volume for the menu music of the first frame: round(v x 100 / 256).
+// A file that cannot be read is replaced by the default file; the result is then false.
+bool read_music_volume(const std::string& user_folder);
+
 }  // namespace frontend

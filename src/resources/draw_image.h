@@ -3,7 +3,13 @@
 
 #include "resources/colour.h"
 
+namespace engine {
+struct Texture;
+}
+
 namespace resources {
+
+class TAsphyreImages;
 
 // Blend kinds: 1 normal, 2 additive, 3 one-colour silhouette; other values leave the
 // engine's modes as they are.
@@ -29,5 +35,15 @@ void DrawImageStrip(const std::string& name, float& counter, TColour colour, flo
 void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float angle);
 int ImageWidth(const std::string& name);
 int ImageHeight(const std::string& name);
+
+// The texture of a named picture, or nullptr; a name the library lacks is reported once to
+// the log and the missing-asset list.
+engine::Texture* ImageTexture(TAsphyreImages& library, const std::string& name);
+// A texture with the geometry of DrawImageEx.
+void DrawTextureEx(const engine::Texture* texture, TColour colour, int kind, float cx, float cy,
+                   float angle, float sx, float sy);
+// The frame of a strip of `frames` frames that a counter shows: the counter rounded, modulo
+// the frame count with the sign of the counter.
+int StripFrame(float counter, int frames);
 
 }  // namespace resources

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace resources {
 
@@ -17,6 +18,10 @@ struct TF_list {
 TF_list ListFiles(const std::string& pattern);
 // The same, each name without its extension.
 TF_list ListFileNames(const std::string& pattern);
+// Three-way order of two names with ASCII letters compared regardless of case (other bytes
+// by value), character by character, the shorter name first when one begins the other.
+int CompareNamesNoCase(std::string_view a, std::string_view b);
+
 // The name without the part from its last dot on (when that dot follows the last separator).
 std::string StripExtension(const std::string& name);
 

@@ -29,6 +29,8 @@ public:
     TAsphyreImage* Find(const std::string& name);
 
 private:
+    void SortOrder();
+
     std::vector<TAsphyreImage> items_;
     std::vector<int> order_;
     bool order_dirty_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,22 @@ int HeadlessGame::run_script(const std::string& script, const std::string& shot_
 
 int HeadlessGame::run_frames(long count) {
     return run([count](long frame) { return frame < count; });
+}
+
+std::string mirror_data_folder(const TempDir& program, const std::vector<std::string>& left_out) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(QUILLMOOR_BUILD_DIR) / "data";
+    const fs::path target = fs::path(program.path()) / "data";
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path relative = fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(target / relative);
+        } else if (std::find(left_out.begin(), left_out.end(), relative.string()) ==
+                   left_out.end()) {
+            fs::create_symlink(entry.path(), target / relative);
+        }
+    }
+    return program.path();
 }
 
 std::string read_file(const std::string& path) {

@@ -2,6 +2,7 @@
 // Runs the whole program on the headless backend with a fresh per-user folder.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/headless.h"
 
@@ -38,6 +39,11 @@ private:
     TempDir app_data_;
     engine::headless::Options options_;
 };
+
+// Fills program/data/ with links to the build's data folder, less the files named (paths
+// relative to data/), and gives the folder to use as the program's.
+std::string mirror_data_folder(const TempDir& program,
+                               const std::vector<std::string>& left_out = {});
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& contents);

@@ -1,0 +1,87 @@
+#pragma once
+// The one level object: the scene being played, its play mode, its object tables and the
+// hint timers. Starting a scene refills it from a level file.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace effects {
+class TParticleSystem;
+}
+
+namespace level {
+
+// One object of a scene, the same record for the search table and the quest table.
+struct tscene_obj {
+    float x = 0, y = 0;  // centre of the picture on the screen
+    std::string name;    // at most 16 characters
+    std::string state;   // at most 16 characters
+    int qid = 0;
+    float slot_x = 0;
+    bool listed = false;
+    float phase = 0;
+    double spark_time = 0, spark_last = 0;
+    float get_wait = 0;
+    float fly_x = 0, fly_y = 0;
+    bool flying = false;
+    bool whooshed = false;
+    bool visited = false;
+    float hover = 0;
+    float spark_wait = 0;
+    float fly_w = 0, fly_h = 0;
+    float list_x = 0, list_y = 0;
+    int msg_variant = 0;
+    // Created on first use and kept for the program's life.
+    effects::TParticleSystem* sparks = nullptr;
+    effects::TParticleSystem* sparks2 = nullptr;
+};
+
+// One entry of a close-up list; the last entry is the close-up's background picture.
+struct tho_item {
+    float x = 0, y = 0;
+    float list_x = 0, list_y = 0;
+    float fly_w = 0, fly_h = 0;
+    std::string name;
+    std::string kind = "obs";  // "obs", "item", "wow" or "nil"
+    float fly = 0;
+    bool whooshed = false;
+    bool listed = false;
+};
+
+struct tpointv {
+    float x = 0, y = 0;
+};
+
+constexpr int table_capacity = 257;
+
+class tlevel {
+public:
+    int trail_count = 0;
+    std::vector<tpointv> trail_points;
+    std::string mode;  // "quest", "ispy" or "trail"
+    std::array<tho_item, table_capacity> ho_items;
+    std::array<tscene_obj, table_capacity> search_objs;
+    std::array<tscene_obj, table_capacity> quest_objs;
+    int inv_row_y = 0;
+    int ho_index = 0;
+    int ho_count = 0;
+    int search_count = 0;
+    int quest_count = 0;
+    std::string scene_name;
+    int chapter = 0;
+    bool skip_ready = false;
+    bool puzzle_pending = false;
+    float skip_charge = 0;
+    bool ho_reset_pending = false;
+    double ho_hint_time = 0, ho_hint_used_at = 0;
+    bool ho_hint_ready = false;
+    double hint_time = 0, hint_used_at = 0;
+    bool hint_ready = false;
+    float inv_scroll = 0;
+};
+
+extern tlevel level;
+// A copy of the scene's name that the image loader reads.
+extern std::string current_scene;
+
+}  // namespace level

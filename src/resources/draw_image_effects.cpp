@@ -1,0 +1,86 @@
+// The helpers that build pictures of their own: the grey copy and the old-film streaks.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/frame_state.h"
+#include "engine/draw2d.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "resources/draw_image.h"
+#include "resources/images.h"
+
+namespace resources {
+
+namespace {
+
+// Half the luminance, so the copy is darker than a plain grey.
+std::uint8_t half_luminance(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::nearbyint(r * 0.299 / 2 + g * 0.587 / 2 + b * 0.114 / 2));
+}
+
+std::vector<std::uint8_t> grey_pixels(engine::Texture* texture) {
+    std::vector<std::uint8_t> pixels = engine::texture_pixels(texture);
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        std::uint8_t l = half_luminance(pixels[i], pixels[i + 1], pixels[i + 2]);
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = l;
+    }
+    return pixels;
+}
+
+// Scrolls upwards through every streaked picture at 80 pixels a second.
+float film_position = 0;
+
+constexpr TColour kStreakColour = 0x55FFFFFF;
+
+}  // namespace
+
+// Built afresh on every call: the few item pictures drawn grey are not worth keeping copies.
+void DrawImageGrey(const std::string& name, TColour colour, int kind, float cx, float cy,
+                   float angle, float sx, float sy) {
+    engine::Texture* texture = ImageTexture(*images_current, name);
+    if (!texture) return;
+    engine::batch_flush();
+    std::vector<std::uint8_t> pixels = grey_pixels(texture);
+    engine::Texture* grey =
+        engine::texture_from_pixels(texture->width, texture->height, pixels.data());
+    grey->u = texture->u;
+    grey->v = texture->v;
+    DrawTextureEx(grey, colour, kind, cx, cy, angle, sx, sy);
+    engine::batch_flush();
+    engine::texture_delete(grey);
+}
+
+// One source row, picked by the shared scrolling position, smeared over the picture's whole
+// height as faint white streaks.
+void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float angle) {
+    if (amount == 0) return;
+    const engine::Texture* texture = ImageTexture(images_main, name);
+    if (!texture) return;
+    const int w = texture->width;
+    const int h = texture->height;
+
+    film_position -= static_cast<float>(80 * app::frame_factor);
+    long long rounded = static_cast<long long>(std::nearbyint(film_position));
+    int row = static_cast<int>(h > 0 ? rounded % h : rounded);
+    if (film_position <= 0) film_position = static_cast<float>(h);
+    // A row above the picture wraps to its bottom, as texture addressing wraps.
+    if (row < 0) row += h;
+
+    ApplyBlendKind(2, kStreakColour);
+    const TVertexColours corners = VertexColoursWithAlpha(kStreakColour, amount);
+    const engine::SourceRect source{1, static_cast<float>(row), static_cast<float>(w), 1};
+    for (int i = 1; i <= h; ++i) {
+        engine::Sprite sprite;  // opaque white, so the corner colours stand as they are
+        sprite.x = cx - w / 2.0f;
+        sprite.y = cy + i - h / 2.0f;
+        sprite.w = static_cast<float>(w);
+        sprite.h = 1;
+        sprite.angle = -angle;  // the engine turns clockwise
+        sprite.source = &source;
+        sprite.vertex_colours = corners.data();
+        engine::draw_sprite(texture, sprite);
+    }
+}
+
+}  // namespace resources

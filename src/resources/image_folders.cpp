@@ -1,0 +1,73 @@
+#include "app/frame_state.h"
+#include "app/paths.h"
+#include "engine/screen.h"
+#include "resources/file_list.h"
+#include "resources/images.h"
+
+namespace resources {
+
+namespace {
+
+std::string images_folder() {
+    return app::data_folder + "images/";
+}
+
+// Pending sprites may still point at textures that a loader is about to delete.
+void begin_loading() {
+    engine::batch_flush();
+}
+
+// A long load must not show up as one huge step of the next frame.
+void end_loading() {
+    app::skip_frame_time = true;
+}
+
+void delete_from_end(TAsphyreImages& library, int lowest) {
+    for (int i = library.Count() - 1; i >= lowest; --i)
+        library.Delete(i);
+}
+
+}  // namespace
+
+void LoadImageFolder(const std::string& folder, bool keep_base) {
+    if (!keep_base) images_scene_base = images_current->Count();
+    TF_list files = ListFiles(folder + "*.*");
+    for (int i = 0; i < files.count; ++i) {
+        images_current->LoadImage(folder + files.names[i], StripExtension(files.names[i]));
+    }
+}
+
+void LoadSplashImages() {
+    begin_loading();
+    LoadImageFolder(images_folder() + "splash/", false);
+    end_loading();
+}
+
+void LoadCommonImages() {
+    begin_loading();
+    delete_from_end(images_main, 0);
+    images_current = &images_main;
+    LoadImageFolder(images_folder(), false);
+    images_scene_base = images_main.Count();
+    end_loading();
+}
+
+// The scene folders load after the shared set, so cutting back to the base removes exactly
+// the previous scene.
+void LoadSceneImages(const std::string& scene_name) {
+    begin_loading();
+    delete_from_end(images_main, images_scene_base);
+    LoadImageFolder(images_folder() + scene_name + "/", false);
+    end_loading();
+}
+
+void LoadPreviewImages() {
+    begin_loading();
+    images_preview.Clear();
+    images_current = &images_preview;
+    LoadImageFolder(images_folder() + "preview/", true);
+    images_current = &images_main;
+    end_loading();
+}
+
+}  // namespace resources
