@@ -6,6 +6,8 @@ QUILLMOOR_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev
     libopenal-dev libvorbis-dev
+    libcairo2-dev librsvg2-dev libfreetype-dev libfontconfig-dev
+    fonts-ebgaramond fonts-linuxlibertine
     libgtest-dev libbenchmark-dev
     xvfb xauth
 )
