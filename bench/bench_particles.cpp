@@ -1,0 +1,190 @@
+// One frame of a particle system holding 2048 live particles against one frame of the same
+// 2048 sprites drawn straight through the engine, both on the headless software renderer.
+//
+// Run as "bench_particles --passes=N" it skips the benchmark library and runs N frames of
+// each, for counting instructions under callgrind: the inclusive cost of effects::process
+// (update, image lookup, vertex building; the batch is rasterised later, by batch_end)
+// divided by N x 2048 is the cost of a particle, and that of draw_straight the engine's own
+// share of it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/random.h"
+#include "effects/particles.h"
+#include "engine/app.h"
+#include "engine/draw2d.h"
+#include "engine/headless.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "resources/colour.h"
+#include "resources/images.h"
+
+namespace {
+
+// Every operator new of the process, to show that no frame after the first allocates.
+std::size_t allocations = 0;
+
+}  // namespace
+
+// Kept out of line: GCC 12 mistakes an inlined replacement pair for a new/free mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+namespace {
+
+using effects::TParticleSystem;
+
+constexpr int live_particles = TParticleSystem::max_live;
+constexpr int additive = 2;
+constexpr float frame_seconds = 1.0f / 60.0f;
+// Square white flash images: 32 pixels is a typical particle; 4 leaves the rasteriser little
+// to do, so that the bookkeeping shows.
+constexpr int image_sides[] = {4, 32};
+
+std::string image_name(int side) {
+    return "pflash" + std::to_string(side);
+}
+
+const engine::Texture* image_texture(int side) {
+    return resources::images_main.Find(image_name(side))->texture;
+}
+
+// Spinning additive flashes spread over the screen that never fade, so every frame draws
+// all of them.
+std::unique_ptr<TParticleSystem> full_system(int side) {
+    auto system = std::make_unique<TParticleSystem>();
+    const std::string image = image_name(side);
+    for (int i = 0; i < live_particles; ++i) {
+        effects::emit(*system, image, 0xFFAA8822, app::Random(1024), app::Random(768), 0, 0, 1, 0,
+                      additive, app::Random(360), 0, false, false, 0);
+    }
+    effects::set_frame_time(*system, frame_seconds);
+    return system;
+}
+
+// The sprites the particle pass hands to the engine, worked out once.
+std::vector<engine::Sprite> sprites_of(const TParticleSystem& system, int side) {
+    std::vector<engine::Sprite> sprites;
+    for (int i = 0; i < system.count; ++i) {
+        const effects::TParticle& p = system.particles[i];
+        engine::Sprite sprite;
+        sprite.w = static_cast<float>(side) * p.scale;
+        sprite.h = static_cast<float>(side) * p.scale;
+        sprite.x = p.x - sprite.w / 2;
+        sprite.y = p.y - sprite.h / 2;
+        sprite.angle = -p.angle;  // the engine turns the other way round
+        sprite.colour = resources::WithAlpha(p.colour, 255);
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+void particle_frame(TParticleSystem& system) {
+    engine::batch_begin();
+    effects::process(system);
+    engine::batch_end();
+}
+
+[[gnu::noinline]] void draw_straight(const engine::Texture* texture,
+                                     const std::vector<engine::Sprite>& sprites) {
+    engine::set_blend_mode(engine::BlendMode::add);
+    for (const engine::Sprite& sprite : sprites) {
+        engine::draw_sprite(texture, sprite);
+    }
+}
+
+void sprite_frame(const engine::Texture* texture, const std::vector<engine::Sprite>& sprites) {
+    engine::batch_begin();
+    draw_straight(texture, sprites);
+    engine::batch_end();
+}
+
+void report_allocations(benchmark::State& state, std::size_t before_loop) {
+    const auto allocated = static_cast<double>(allocations - before_loop);
+    state.counters["allocations"] = allocated;
+    if (allocated != 0) state.SkipWithError("a frame after the first allocated");
+}
+
+void BM_ParticleProcess(benchmark::State& state) {
+    auto system = full_system(static_cast<int>(state.range(0)));
+    particle_frame(*system);  // the first frame may size the batch
+    const std::size_t before = allocations;
+    for (auto _ : state) {
+        particle_frame(*system);
+    }
+    report_allocations(state, before);
+    state.SetItemsProcessed(state.iterations() * live_particles);
+}
+BENCHMARK(BM_ParticleProcess)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+void BM_SpritesStraight(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const engine::Texture* texture = image_texture(side);
+    const std::vector<engine::Sprite> sprites = sprites_of(*full_system(side), side);
+    sprite_frame(texture, sprites);
+    const std::size_t before = allocations;
+    for (auto _ : state) {
+        sprite_frame(texture, sprites);
+    }
+    report_allocations(state, before);
+    state.SetItemsProcessed(state.iterations() * live_particles);
+}
+BENCHMARK(BM_SpritesStraight)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
+
+// With the small image; the rasteriser's share is outside the counted functions anyway.
+void run_passes() {
+    const int side = image_sides[0];
+    auto system = full_system(side);
+    const std::vector<engine::Sprite> sprites = sprites_of(*system, side);
+    for (int i = 0; i < passes; ++i) {
+        particle_frame(*system);
+    }
+    for (int i = 0; i < passes; ++i) {
+        sprite_frame(image_texture(side), sprites);
+    }
+}
+
+void run_in_engine() {
+    for (int side : image_sides) {
+        resources::images_main.AddImage(
+            {image_name(side), engine::texture_blank(side, side, 0xFFFFFFFF)});
+    }
+    if (passes > 0) {
+        run_passes();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr const char* passes_flag = "--passes=";
+    if (argc > 1 && std::strncmp(argv[1], passes_flag, std::strlen(passes_flag)) == 0) {
+        passes = std::atoi(argv[1] + std::strlen(passes_flag));
+    } else {
+        benchmark::Initialize(&argc, argv);
+    }
+    engine::headless::Options options;
+    options.on_frame = [](long) { return false; };
+    engine::headless::enable(options);
+    engine::register_callback(engine::EVENT_LOAD, run_in_engine);
+    return engine::start() ? 0 : 1;
+}

@@ -1,0 +1,134 @@
+#include "effects/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/random.h"
+#include "resources/draw_image.h"
+#include "resources/images.h"
+
+namespace effects {
+
+namespace {
+
+void update(TParticle& p, float t) {
+    p.life = p.life - t * p.fade;
+    if (!p.no_spin) p.angle = p.angle + static_cast<float>(p.spin) * t * 100.0f;
+    if (p.life < 0) p.dead = true;
+    p.fall = p.fall + t * p.gravity;
+    p.x = p.x + t * p.vx;
+    // The fall is a step per update, not a speed: it is not multiplied by t.
+    p.y = p.y + t * p.vy + p.fall;
+    p.scale = p.scale + t * p.growth;
+}
+
+// The image of the particle being drawn. Most systems draw one image throughout, so the
+// library is searched only when the name differs from the previous particle's; nothing
+// changes the library during a pass.
+class PassImage {
+public:
+    explicit PassImage(std::string& name) : name_(name) {}
+
+    const engine::Texture* texture_of(const TParticle& p) {
+        if (!looked_up_ || name_ != p.image_name()) {
+            name_.assign(p.image.data(), p.image_length);
+            texture_ = resources::ImageTexture(*resources::images_current, name_);
+            looked_up_ = true;
+        }
+        return texture_;
+    }
+
+private:
+    std::string& name_;
+    const engine::Texture* texture_ = nullptr;
+    bool looked_up_ = false;
+};
+
+// Draws as DrawImageEx would by name, with the looked-up texture.
+void draw(const TParticle& p, const engine::Texture* texture) {
+    if (p.shrink) {
+        // Full alpha: WithAlpha (colour, 255) is the colour itself.
+        const float size = p.life * p.scale / 255.0f;
+        resources::DrawTextureEx(texture, p.colour, p.blend, p.x, p.y, p.angle, size, size);
+    } else {
+        // Round half to even, as the game has always rounded the fading alpha.
+        const int alpha = static_cast<int>(std::nearbyint(p.life));
+        resources::DrawTextureEx(texture, resources::WithAlpha(p.colour, alpha), p.blend, p.x, p.y,
+                                 p.angle, p.scale, p.scale);
+    }
+}
+
+// The result is that of a scan which removes a dead particle by shifting every later one
+// down a slot and then goes on with the next slot index: the particle that moved into the
+// freed slot is passed over, so of two dead neighbours the second goes on the next pass.
+// Here the same happens in one sweep that moves each survivor at most once.
+void remove_dead(TParticleSystem& system) {
+    int kept = 0;
+    bool passed_over = false;
+    for (int i = 0; i < system.count; ++i) {
+        if (system.particles[i].dead && !passed_over) {
+            passed_over = true;
+            continue;
+        }
+        passed_over = false;
+        if (kept != i) system.particles[kept] = system.particles[i];
+        ++kept;
+    }
+    system.count = kept;
+}
+
+}  // namespace
+
+TParticleSystem::TParticleSystem() : particles{} {
+    draw_name_.reserve(sizeof(TParticle::image));
+}
+
+void emit(TParticleSystem& system, std::string_view image, resources::TColour colour, float x,
+          float y, float vx, float vy, float scale, float fade, int blend, float angle,
+          float growth, bool no_spin, bool shrink, float gravity) {
+    if (system.count >= TParticleSystem::max_live) return;
+    TParticle& p = system.particles[system.count];
+    const std::size_t length = std::min(image.size(), p.image.size());
+    std::copy_n(image.data(), length, p.image.data());
+    p.image_length = static_cast<std::uint8_t>(length);
+    p.x = x;
+    p.y = y;
+    p.scale = scale;
+    p.life = 255;
+    p.vx = vx;
+    p.vy = vy;
+    p.colour = colour;
+    p.blend = static_cast<std::uint8_t>(blend);
+    p.fade = fade;
+    p.dead = false;
+    p.shrink = shrink;
+    p.no_spin = no_spin;
+    p.spin = app::Random(2) == 0 ? 1 : -1;
+    p.fall = 0;
+    p.growth = growth;
+    p.angle = angle;
+    p.gravity = gravity;
+    ++system.count;
+}
+
+void set_frame_time(TParticleSystem& system, float seconds) {
+    system.frame_time = seconds;
+}
+
+void process(TParticleSystem& system) {
+    const float t = system.frame_time;
+    PassImage image(system.draw_name_);
+    for (int i = 0; i < system.count; ++i) {
+        TParticle& p = system.particles[i];
+        update(p, t);
+        if (p.dead) continue;
+        if (const engine::Texture* texture = image.texture_of(p)) draw(p, texture);
+    }
+    remove_dead(system);
+}
+
+void clear_particles(TParticleSystem& system) {
+    system.count = 0;
+}
+
+}  // namespace effects

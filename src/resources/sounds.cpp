@@ -1,0 +1,108 @@
+#include "resources/sounds.h"
+
+#include <string_view>
+
+#include "app/paths.h"
+#include "engine/app.h"
+#include "engine/sound.h"
+#include "resources/file_list.h"
+#include "resources/missing_assets.h"
+
+namespace resources {
+
+tsounds sounds;
+
+namespace {
+
+constexpr std::string_view ambience_extension = ".ogg";
+
+// "scene1" to "scene12" exactly: the scenes' ambience loops.
+bool is_scene_name(std::string_view name) {
+    constexpr std::string_view prefix = "scene";
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view number = name.substr(prefix.size());
+    if (number.empty() || number.size() > 2 || number.front() == '0') return false;
+    int value = 0;
+    for (char digit : number) {
+        if (digit < '0' || digit > '9') return false;
+        value = value * 10 + (digit - '0');
+    }
+    return value <= 12;
+}
+
+bool is_ambience_file(std::string_view file) {
+    return file.ends_with(ambience_extension) &&
+           is_scene_name(file.substr(0, file.size() - ambience_extension.size()));
+}
+
+float engine_volume(int volume) {
+    return static_cast<float>(volume) / 100.0f;
+}
+
+}  // namespace
+
+void tsounds::LoadSounds(const std::string& folder) {
+    const TF_list files = ListFiles(folder + "*.*");
+    for (int i = 0; i < files.count && count < capacity; ++i) {
+        const std::string& file = files.names[i];
+        if (is_ambience_file(file)) continue;
+        tsound& entry = entries[count];
+        entry.sound = engine::sound_load(folder + file, effect_voices);
+        entry.name = StripExtension(file);
+        ++count;
+    }
+}
+
+int tsounds::IndexOfSound(const std::string& name) const {
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].name == name) return i;
+    }
+    return 0;
+}
+
+tsound* tsounds::effect_for(const std::string& name) {
+    const int index = IndexOfSound(name);
+    if (index >= count || entries[index].name != name) report_missing_asset("sound", name);
+    return count > 0 ? &entries[index] : nullptr;
+}
+
+void tsounds::release_ambience() {
+    if (ambience == nullptr) return;
+    engine::sound_stop(ambience, -1);
+    engine::sound_delete(ambience);
+    ambience = nullptr;
+}
+
+void tsounds::PlaySound(const std::string& name, bool loop) {
+    if (is_scene_name(name)) {
+        // A loop the caller forgot to stop would otherwise stay loaded for good.
+        release_ambience();
+        const std::string path = app::data_folder + "sounds/" + name + ".ogg";
+        if (!engine::file_exists(path)) report_missing_asset("sound", name);
+        ambience = engine::sound_load(path, 1);
+        engine::sound_play(ambience, loop);
+        engine::sound_set_volume(ambience, -1, engine_volume(volume));
+        return;
+    }
+    tsound* effect = effect_for(name);
+    if (effect == nullptr) return;
+    effect->channel = engine::sound_play(effect->sound, loop);
+    engine::sound_set_volume(effect->sound, effect->channel, engine_volume(volume));
+}
+
+void tsounds::StopSound(const std::string& name) {
+    if (is_scene_name(name)) {
+        release_ambience();
+        return;
+    }
+    tsound* effect = effect_for(name);
+    if (effect != nullptr) engine::sound_stop(effect->sound, effect->channel);
+}
+
+void tsounds::ApplySoundVolume() {
+    for (int i = 0; i < count; ++i) {
+        engine::sound_set_volume(entries[i].sound, entries[i].channel, engine_volume(volume));
+    }
+}
+
+}  // namespace resources

@@ -1,0 +1,51 @@
+#pragma once
+// The sound bank: every effect of the sounds folder decoded once and played by name, plus the
+// current scene's ambience loop, loaded when it is played and released when it is stopped.
+#include <array>
+#include <string>
+
+namespace engine {
+struct Sound;
+}
+
+namespace resources {
+
+struct tsound {
+    std::string name;  // the file name without extension
+    engine::Sound* sound = nullptr;
+    int channel = 0;  // the voice of the most recent play
+};
+
+class tsounds {
+public:
+    static constexpr int capacity = 513;
+    static constexpr int effect_voices = 8;
+
+    // Adds the folder's files in listing order, except the scene ambience loops "scene1.ogg"
+    // to "scene12.ogg" (case-sensitive). Files beyond the bank's capacity are left out.
+    void LoadSounds(const std::string& folder);
+    // The first entry named exactly `name`; 0 when there is none.
+    int IndexOfSound(const std::string& name) const;
+    // A scene name ("scene1" to "scene12") replaces the ambience loop; any other name plays
+    // its effect on a free voice. A name the bank lacks plays entry 0, an empty bank nothing.
+    void PlaySound(const std::string& name, bool loop);
+    // A scene name stops and releases the ambience loop; an effect stops its latest play.
+    void StopSound(const std::string& name);
+    // Sets every effect's latest voice to `volume`; the ambience loop keeps its own.
+    void ApplySoundVolume();
+
+    engine::Sound* ambience = nullptr;
+    int volume = 0;  // 0 to 100
+    std::array<tsound, capacity> entries;
+    int count = 0;
+
+private:
+    // The entry a play or stop of `name` acts on, or nullptr when the bank is empty; a name
+    // the bank lacks is reported as a missing asset.
+    tsound* effect_for(const std::string& name);
+    void release_ambience();
+};
+
+extern tsounds sounds;
+
+}  // namespace resources
