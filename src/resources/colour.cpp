@@ -14,10 +14,6 @@ std::uint32_t scale_channel(std::uint32_t colour_byte, std::uint32_t multiplier_
     return ((c * (m + 1)) >> 16) >> 8;
 }
 
-std::uint32_t byte_at(TColour colour, int shift) {
-    return (colour >> shift) & 0xFF;
-}
-
 }  // namespace
 
 TColour AlphaWhite(int a) {
@@ -25,12 +21,10 @@ TColour AlphaWhite(int a) {
 }
 
 TColour WithAlpha(TColour colour, int a) {
-    TColour multiplier = AlphaWhite(a);
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        result |= scale_channel(byte_at(colour, shift), byte_at(multiplier, shift)) << shift;
-    }
-    return result;
+    // The colour is multiplied channel by channel with AlphaWhite(a); the white channels
+    // give every RGB byte back unchanged, so only the alpha byte needs the product.
+    std::uint32_t alpha = scale_channel(colour >> 24, static_cast<std::uint32_t>(a) & 0xFF);
+    return alpha << 24 | (colour & 0xFFFFFF);
 }
 
 TColour WithAlphaF(TColour colour, float f) {
