@@ -26,12 +26,14 @@ struct CornerOffsets {
 };
 
 struct Sprite {
-    float x = 0, y = 0, w = 0, h = 0;  // destination, logical pixels
-    float angle = 0;                   // degrees, clockwise about the centre
-    std::uint32_t colour = 0xFFFFFFFF; // ARGB: alpha is the sprite's alpha, RGB the tint
-    const SourceRect* source = nullptr;            // texture pixels; whole texture when null
-    const std::uint32_t* vertex_colours = nullptr; // four ARGB colours, corners as above
-    const CornerOffsets* offsets = nullptr;        // moves the corners before rotation
+    float x = 0, y = 0, w = 0, h = 0;    // destination, logical pixels
+    float angle = 0;                     // degrees, clockwise about the centre
+    std::uint32_t colour = 0xFFFFFFFF;   // ARGB: alpha is the sprite's alpha, RGB the tint
+    const SourceRect* source = nullptr;  // texture pixels; whole texture when null
+    // Four ARGB colours, corners as above, in place of the tint; their alpha is scaled by
+    // the sprite's alpha.
+    const std::uint32_t* vertex_colours = nullptr;
+    const CornerOffsets* offsets = nullptr;  // moves the corners before rotation
 };
 
 void draw_sprite(const Texture* texture, const Sprite& sprite);

@@ -19,7 +19,8 @@ void clip_push(int x, int y, int w, int h);
 void clip_pop();
 
 // 2D batch: begin clears the screen to black; flush submits pending geometry (before a
-// texture that is drawn is deleted or read); end submits and presents.
+// texture that is drawn is deleted or read); end submits and presents. While a render
+// target is selected, begin and end only submit.
 void batch_begin();
 void batch_flush();
 void batch_end();

@@ -36,7 +36,10 @@ const std::vector<std::uint8_t>& texture_pixels(Texture* texture);
 struct RenderTarget;
 // A render target over a texture; the whole logical screen maps onto the texture.
 RenderTarget* target_create(Texture* texture);
-// Selects where drawing goes: a target (cleared when clear is set) or nullptr, the screen.
+// Selects where drawing goes: a target (cleared to transparent black when clear is set) or
+// nullptr, the screen (never cleared here).
 void target_select(RenderTarget* target, bool clear = true);
+// Ends a target (the screen is selected again if it was the target); its texture stays.
+void target_delete(RenderTarget* target);
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+// Render targets: drawing into a texture, with the whole logical screen mapped onto it.
+#include "engine/batch.h"
+#include "engine/internal.h"
+#include "engine/render.h"
+#include "engine/texture.h"
+#include "engine/texture_gpu.h"
+
+namespace engine {
+
+RenderTarget* target_create(Texture* texture) {
+    if (!texture) return nullptr;
+    TextureGpu& gpu = *texture->gpu;
+    if (!gpu.target) {
+        // Remade with target access from the CPU pixels at its next use.
+        gpu.release();
+        gpu.target = true;
+        gpu.generation = 0;
+    }
+    detail::texture_for_drawing(*texture, false);
+    return new RenderTarget{texture};
+}
+
+void target_delete(RenderTarget* target) {
+    if (!target) return;
+    if (detail::render().target == target) target_select(nullptr, false);
+    delete target;
+}
+
+void target_select(RenderTarget* target, bool clear) {
+    SDL_Renderer* renderer = detail::state().renderer;
+    if (!renderer) return;
+    detail::batch_submit();
+    SDL_Texture* destination = nullptr;
+    if (target) {
+        destination = detail::texture_for_drawing(*target->texture, false);
+        if (!destination) return;
+        target->texture->gpu->mask_stale = true;  // its picture is about to change
+    }
+    SDL_SetRenderTarget(renderer, destination);
+    detail::render().target = target;
+    detail::refresh_view();
+    if (target && clear) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+    }
+}
+
+}  // namespace engine

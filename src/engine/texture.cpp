@@ -1,0 +1,163 @@
+// Textures: the R G B A pixels on the CPU side and their copies on the renderer.
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/batch.h"
+#include "engine/internal.h"
+#include "engine/render.h"
+#include "engine/texture_gpu.h"
+
+namespace engine {
+
+Texture::~Texture() = default;
+
+void TextureGpu::release() {
+    // A texture of a renderer that is gone was freed with it.
+    if (generation == detail::render().generation && detail::state().renderer) {
+        // Pending geometry may still draw from these textures.
+        if (detail::batch_pending_uses(texture) || detail::batch_pending_uses(mask)) {
+            detail::batch_submit();
+        }
+        if (texture) SDL_DestroyTexture(texture);
+        if (mask) SDL_DestroyTexture(mask);
+    }
+    texture = nullptr;
+    mask = nullptr;
+    mask_stale = true;
+}
+
+namespace detail {
+
+namespace {
+
+void make_mask(const Texture& texture) {
+    TextureGpu& gpu = *texture.gpu;
+    if (gpu.target) read_back(const_cast<Texture&>(texture));
+    std::vector<std::uint8_t> white = texture.pixels;
+    for (std::size_t i = 0; i + 3 < white.size(); i += 4) {
+        white[i] = white[i + 1] = white[i + 2] = 255;
+    }
+    if (batch_pending_uses(gpu.mask)) batch_submit();
+    if (gpu.mask) SDL_DestroyTexture(gpu.mask);
+    gpu.mask = upload_pixels(texture.width, texture.height, white.data(), false);
+    gpu.mask_stale = false;
+}
+
+}  // namespace
+
+Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels) {
+    auto* texture = new Texture;
+    texture->width = width;
+    texture->height = height;
+    texture->pixels = std::move(pixels);
+    texture->gpu = std::make_unique<TextureGpu>();
+    texture_for_drawing(*texture, false);
+    return texture;
+}
+
+SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool target) {
+    SDL_Renderer* renderer = state().renderer;
+    if (!renderer) return nullptr;
+    const int pad = render().software ? 1 : 0;
+    // Stored as R G B A bytes like the CPU copy, so that uploading is a plain copy.
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32,
+        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width + pad, height + pad);
+    if (!texture) {
+        log("Texture: cannot create a " + std::to_string(width) + " x " + std::to_string(height) +
+            " texture: " + SDL_GetError());
+        return nullptr;
+    }
+    const int pitch = width * 4;
+    SDL_Rect picture{0, 0, width, height};
+    SDL_UpdateTexture(texture, &picture, rgba, pitch);
+    if (pad) {
+        // The repeated right column, then the bottom row with its corner.
+        std::vector<std::uint8_t> edge(static_cast<std::size_t>(std::max(width, height) + 1) * 4);
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(rgba + y * pitch + pitch - 4, 4, edge.begin() + y * 4);
+        }
+        SDL_Rect column{width, 0, 1, height};
+        SDL_UpdateTexture(texture, &column, edge.data(), 4);
+        const std::uint8_t* last_row = rgba + (height - 1) * pitch;
+        std::copy_n(last_row, pitch, edge.begin());
+        std::copy_n(last_row + pitch - 4, 4, edge.begin() + pitch);
+        SDL_Rect row{0, height, width + 1, 1};
+        SDL_UpdateTexture(texture, &row, edge.data(), pitch + 4);
+    }
+    SDL_SetTextureScaleMode(texture, pad ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* texture_for_drawing(const Texture& texture, bool mask) {
+    if (!state().renderer || !texture.gpu) return nullptr;
+    TextureGpu& gpu = *texture.gpu;
+    if (gpu.generation != render().generation) {
+        // First use, or the screen was opened again: the old SDL textures are gone.
+        gpu.texture = nullptr;
+        gpu.mask = nullptr;
+        gpu.mask_stale = true;
+        gpu.generation = render().generation;
+        const int pad = render().software ? 1 : 0;
+        gpu.stored_w = texture.width + pad;
+        gpu.stored_h = texture.height + pad;
+        gpu.texture =
+            upload_pixels(texture.width, texture.height, texture.pixels.data(), gpu.target);
+    }
+    if (!mask) return gpu.texture;
+    if (gpu.mask_stale) make_mask(texture);
+    return gpu.mask;
+}
+
+void read_back(Texture& texture) {
+    SDL_Renderer* renderer = state().renderer;
+    TextureGpu& gpu = *texture.gpu;
+    if (!renderer || !gpu.texture || gpu.generation != render().generation) return;
+    batch_submit();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, gpu.texture);
+    SDL_Rect rect{0, 0, texture.width, texture.height};
+    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, texture.pixels.data(),
+                         texture.width * 4);
+    SDL_SetRenderTarget(renderer, previous);
+    refresh_view();  // switching targets drops the clip rectangle
+}
+
+}  // namespace detail
+
+Texture* texture_blank(int width, int height, std::uint32_t argb) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+        static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = rgba[i % 4];
+    return detail::make_texture(width, height, std::move(pixels));
+}
+
+Texture* texture_from_pixels(int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return texture_blank(1, 1, 0);
+    return detail::make_texture(
+        width, height,
+        std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(width) * height * 4));
+}
+
+void texture_delete(Texture* texture) {
+    if (!texture) return;
+    detail::Render& r = detail::render();
+    if (r.target && r.target->texture == texture) target_select(nullptr, false);
+    delete texture;
+}
+
+const std::vector<std::uint8_t>& texture_pixels(Texture* texture) {
+    static const std::vector<std::uint8_t> none;
+    if (!texture) return none;
+    if (texture->gpu->target) detail::read_back(*texture);
+    return texture->pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+// Drawing through the engine layer, checked on pixels of the headless offscreen window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/draw2d.h"
+#include "engine/headless.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "render_fixture.h"
+
+using engine::BlendMode;
+using engine::ColourMode;
+using engine::Sprite;
+using engine::Texture;
+using render_fixture::pixel_is;
+using render_fixture::run_headless;
+
+namespace {
+
+void draw(const Texture* texture, float x, float y, float w, float h, std::uint32_t colour,
+          float angle = 0, const std::uint32_t* vertex_colours = nullptr) {
+    Sprite sprite;
+    sprite.x = x;
+    sprite.y = y;
+    sprite.w = w;
+    sprite.h = h;
+    sprite.colour = colour;
+    sprite.angle = angle;
+    sprite.vertex_colours = vertex_colours;
+    engine::draw_sprite(texture, sprite);
+}
+
+void modes(BlendMode blend, ColourMode colour) {
+    engine::set_blend_mode(blend);
+    engine::set_colour_mode(colour);
+}
+
+struct Textures {
+    Texture* white = nullptr;
+    Texture* orange = nullptr;        // 200, 100, 50
+    Texture* faint_orange = nullptr;  // the same at alpha 128
+};
+
+}  // namespace
+
+TEST(EngineDraw, BlendKindsColourModesAndFillsMixAsTheyShould) {
+    Textures t;
+    struct Case {
+        const char* name;
+        std::function<void(float x, float y)> draw;
+        std::uint32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"normal: white at alpha 128 over red",
+         [&](float x, float y) {
+             engine::fill_rect(x, y, 100, 100, 0xFF0000, 255);
+             modes(BlendMode::normal, ColourMode::mix);
+             draw(t.white, x, y, 100, 100, 0x80FFFFFF);
+         },
+         0xFF8080},
+        {"additive: green tint added to dark red",
+         [&](float x, float y) {
+             engine::fill_rect(x, y, 100, 100, 0x640000, 255);
+             modes(BlendMode::add, ColourMode::mix);
+             draw(t.white, x, y, 100, 100, 0xFF00C800);
+         },
+         0x64C800},
+        {"additive at alpha 128 adds half",
+         [&](float x, float y) {
+             engine::fill_rect(x, y, 100, 100, 0x640000, 255);
+             modes(BlendMode::add, ColourMode::mix);
+             draw(t.white, x, y, 100, 100, 0x8000C800);
+         },
+         0x646400},
+        {"mix: texel times tint",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::mix);
+             draw(t.orange, x, y, 100, 100, 0xFF80FF00);
+         },
+         0x646400},
+        {"set: the tint replaces the texel colour",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::set);
+             draw(t.orange, x, y, 100, 100, 0xFF0000FF);
+         },
+         0x0000FF},
+        {"set keeps the texture's alpha",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::set);
+             draw(t.faint_orange, x, y, 100, 100, 0xFF00FF00);
+         },
+         0x008000},
+        {"vertex colours are scaled by the sprite's alpha",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::mix);
+             const std::uint32_t green[4] = {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00};
+             draw(t.white, x, y, 100, 100, 0x80FFFFFF, 0, green);
+         },
+         0x008000},
+        {"filled rectangle at alpha 64 over white",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::mix);
+             engine::fill_rect(x, y, 100, 100, 0xFFFFFF, 255);
+             engine::fill_rect(x, y, 100, 100, 0x0000FF, 64);
+         },
+         0xBFBFFF},
+        {"filled rectangle added",
+         [&](float x, float y) {
+             modes(BlendMode::normal, ColourMode::mix);
+             engine::fill_rect(x, y, 100, 100, 0x646464, 255);
+             engine::set_blend_mode(BlendMode::add);
+             engine::fill_rect(x, y, 100, 100, 0x320000, 255);
+         },
+         0x966464},
+    };
+    render_fixture::Run run;
+    run.load = [&] {
+        t.white = engine::texture_blank(64, 64, 0xFFFFFFFF);
+        t.orange = engine::texture_blank(64, 64, 0xFFC86432);
+        t.faint_orange = engine::texture_blank(64, 64, 0x80C86432);
+    };
+    run.draw = [&] {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            cases[i].draw(static_cast<float>(i % 8) * 120, static_cast<float>(i / 8) * 120);
+        }
+    };
+    ASSERT_TRUE(run_headless(run));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(pixel_is(static_cast<int>(i % 8) * 120 + 50, static_cast<int>(i / 8) * 120 + 50,
+                             cases[i].expected));
+    }
+}
+
+// The software renderer once showed only the first texel of a 2 x 2 texture under
+// per-vertex colours, so the quad came out near-black.
+TEST(EngineDraw, PerVertexColoursOnATwoByTwoTextureKeepEveryTexel) {
+    const std::uint8_t texels[16] = {255, 0, 0,   255, 0,   255, 0,   255,   // red, green
+                                     0,   0, 255, 255, 255, 255, 255, 255};  // blue, white
+    const std::uint32_t white_to_grey[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFF808080, 0xFF808080};
+    const std::uint32_t corners[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    Texture* chequer = nullptr;
+    Texture* white = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        chequer = engine::texture_from_pixels(2, 2, texels);
+        white = engine::texture_blank(2, 2, 0xFFFFFFFF);
+    };
+    run.draw = [&] {
+        draw(chequer, 100, 100, 200, 200, 0xFFFFFFFF, 0, white_to_grey);
+        draw(white, 400, 100, 200, 200, 0xFFFFFFFF, 0, corners);
+    };
+    ASSERT_TRUE(run_headless(run));
+    struct Probe {
+        int x, y;
+        std::uint32_t rgb;
+        int tolerance;
+    };
+    // A quarter of the way down the gradient is 223, three quarters down 160.
+    const Probe probes[] = {
+        {150, 150, 0xDF0000, 6},  {250, 150, 0x00DF00, 6},  {150, 250, 0x0000A0, 6},
+        {250, 250, 0xA0A0A0, 6},  {403, 103, 0xFF0000, 12}, {596, 103, 0x00FF00, 12},
+        {596, 296, 0x0000FF, 12}, {403, 296, 0xFFFFFF, 12},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(pixel_is(p.x, p.y, p.rgb, p.tolerance));
+}
+
+TEST(EngineDraw, RotationTurnsClockwiseAboutTheCentre) {
+    // Left half red, right half green, as a 2 x 1 texture and as a larger one.
+    const std::uint8_t two_texels[8] = {255, 0, 0, 255, 0, 255, 0, 255};
+    std::vector<std::uint8_t> large(64 * 32 * 4);
+    for (int i = 0; i < 64 * 32; ++i) {
+        bool left = i % 64 < 32;
+        large[i * 4 + 0] = left ? 255 : 0;
+        large[i * 4 + 1] = left ? 0 : 255;
+        large[i * 4 + 3] = 255;
+    }
+    struct Case {
+        float angle;
+        std::uint32_t top, bottom, left, right;  // beside the centre, 70 pixels out
+    };
+    const Case cases[] = {
+        {90, 0xFF0000, 0x00FF00, 0, 0},
+        {-90, 0x00FF00, 0xFF0000, 0, 0},
+        {180, 0, 0, 0x00FF00, 0xFF0000},
+    };
+    std::vector<Texture*> textures;
+    render_fixture::Run run;
+    run.load = [&] {
+        textures = {engine::texture_from_pixels(2, 1, two_texels),
+                    engine::texture_from_pixels(64, 32, large.data())};
+    };
+    run.draw = [&] {
+        for (std::size_t t = 0; t < textures.size(); ++t) {
+            for (int c = 0; c < 3; ++c) {
+                // A 200 x 40 bar centred on (150 + 250c, 150 + 300t).
+                draw(textures[t], 50.0f + 250 * c, 130.0f + 300 * t, 200, 40, 0xFFFFFFFF,
+                     cases[c].angle);
+            }
+        }
+    };
+    ASSERT_TRUE(run_headless(run));
+    for (int t = 0; t < 2; ++t) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "texture " << t << ", angle " << cases[c].angle);
+            int cx = 150 + 250 * c;
+            int cy = 150 + 300 * t;
+            EXPECT_TRUE(pixel_is(cx, cy - 70, cases[c].top));
+            EXPECT_TRUE(pixel_is(cx, cy + 70, cases[c].bottom));
+            EXPECT_TRUE(pixel_is(cx - 70, cy, cases[c].left));
+            EXPECT_TRUE(pixel_is(cx + 70, cy, cases[c].right));
+        }
+    }
+}
+
+TEST(EngineDraw, NestedClipRectanglesIntersect) {
+    render_fixture::Run run;
+    run.draw = [] {
+        engine::clip_push(100, 100, 200, 200);
+        engine::clip_push(150, 50, 100, 300);  // cut to 150, 100, 100 x 200
+        engine::fill_rect(0, 0, 1024, 768, 0xFFFFFF, 255);
+        engine::clip_push(500, 500, 10, 10);  // outside both: nothing shows
+        engine::fill_rect(0, 0, 1024, 768, 0xFF0000, 255);
+        engine::clip_pop();
+        engine::clip_pop();
+        engine::fill_rect(110, 110, 20, 20, 0x00FF00, 255);  // inside the outer one only
+        engine::clip_pop();
+        engine::fill_rect(600, 600, 20, 20, 0x0000FF, 255);  // no clip left
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(200, 200, 0xFFFFFF));
+    EXPECT_TRUE(pixel_is(150, 100, 0xFFFFFF));
+    EXPECT_TRUE(pixel_is(249, 299, 0xFFFFFF));
+    EXPECT_TRUE(pixel_is(149, 200, 0x000000));
+    EXPECT_TRUE(pixel_is(250, 200, 0x000000));
+    EXPECT_TRUE(pixel_is(200, 99, 0x000000));
+    EXPECT_TRUE(pixel_is(200, 300, 0x000000));
+    EXPECT_TRUE(pixel_is(505, 505, 0x000000));
+    EXPECT_TRUE(pixel_is(120, 120, 0x00FF00));
+    EXPECT_TRUE(pixel_is(610, 610, 0x0000FF));
+}
+
+// A scaled picture cut by a clip rectangle keeps each texel where it belongs.
+TEST(EngineDraw, ClippedScaledSpriteKeepsItsTexelsInPlace) {
+    const std::uint8_t texels[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                     0,   0, 255, 255, 255, 255, 255, 255};
+    Texture* chequer = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { chequer = engine::texture_from_pixels(2, 2, texels); };
+    run.draw = [&] {
+        engine::clip_push(170, 170, 60, 60);
+        draw(chequer, 100, 100, 200, 200, 0xFFFFFFFF);
+        engine::clip_pop();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(180, 180, 0xFF0000));
+    EXPECT_TRUE(pixel_is(220, 180, 0x00FF00));
+    EXPECT_TRUE(pixel_is(180, 220, 0x0000FF));
+    EXPECT_TRUE(pixel_is(220, 220, 0xFFFFFF));
+    EXPECT_TRUE(pixel_is(165, 200, 0x000000));
+}
+
+TEST(EngineDraw, RenderTargetCoversTheWholeScreenAndDrawsBackStretched) {
+    Texture* still = nullptr;
+    engine::RenderTarget* target = nullptr;
+    std::vector<std::uint8_t> read_back;
+    render_fixture::Run run;
+    run.load = [&] {
+        still = engine::texture_blank(512, 512, 0);
+        target = engine::target_create(still);
+    };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        engine::target_select(target);
+        engine::fill_rect(0, 0, 512, 384, 0xFF0000, 255);  // the top-left quarter
+        engine::target_select(nullptr);
+        read_back = engine::texture_pixels(still);
+        draw(still, 0, 0, 1024, 768, 0xFFFFFFFF);
+        // The set mode's white copy follows what was drawn into the target.
+        engine::set_colour_mode(ColourMode::set);
+        draw(still, 0, 0, 1024, 768, 0xFF0000FF);
+    };
+    ASSERT_TRUE(run_headless(run));
+    ASSERT_EQ(read_back.size(), 512u * 512 * 4);
+    auto texel = [&](int x, int y) {
+        const std::uint8_t* p = &read_back[(y * 512 + x) * 4];
+        return std::uint32_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    };
+    EXPECT_EQ(texel(10, 10), 0xFF0000FFu);
+    EXPECT_EQ(texel(255, 255), 0xFF0000FFu);
+    EXPECT_EQ(texel(256, 256), 0u);
+    EXPECT_TRUE(pixel_is(100, 100, 0x0000FF));
+    EXPECT_TRUE(pixel_is(510, 380, 0x0000FF));
+    EXPECT_TRUE(pixel_is(520, 100, 0x000000));
+    EXPECT_TRUE(pixel_is(100, 400, 0x000000));
+}
+
+// SDL refuses a whole geometry call over one texture coordinate past the texture.
+TEST(EngineDraw, SourceRectanglePastThePictureSpoilsNoOtherSprite) {
+    Texture* red = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { red = engine::texture_blank(4, 4, 0xFFFF0000); };
+    run.draw = [&] {
+        draw(red, 0, 0, 50, 50, 0xFFFFFFFF);
+        const engine::SourceRect past{1, 2, 4, 4};  // reaches a column and two rows beyond
+        Sprite sprite;
+        sprite.x = 100;
+        sprite.w = 50;
+        sprite.h = 50;
+        sprite.source = &past;
+        engine::draw_sprite(red, sprite);
+        draw(red, 200, 0, 50, 50, 0xFFFFFFFF);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(25, 25, 0xFF0000));
+    EXPECT_TRUE(pixel_is(125, 25, 0xFF0000));
+    EXPECT_TRUE(pixel_is(225, 25, 0xFF0000));
+}
+
+TEST(EngineDraw, DeletingATextureFirstDrawsWhatIsPendingWithIt) {
+    Texture* red = nullptr;
+    Texture* green = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        red = engine::texture_blank(8, 8, 0xFFFF0000);
+        green = engine::texture_blank(8, 8, 0xFF00FF00);
+    };
+    run.draw = [&] {
+        draw(red, 0, 0, 100, 100, 0xFFFFFFFF);
+        engine::texture_delete(red);
+        draw(green, 200, 0, 100, 100, 0xFFFFFFFF);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(50, 50, 0xFF0000));
+    EXPECT_TRUE(pixel_is(250, 50, 0x00FF00));
+    engine::texture_delete(green);  // after the screen closed
+}
