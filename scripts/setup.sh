@@ -6,7 +6,7 @@ QUILLMOOR_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev
     libopenal-dev libvorbis-dev
-    libcairo2-dev librsvg2-dev libfreetype-dev libfontconfig-dev
+    libcairo2-dev librsvg2-dev libfreetype-dev libfontconfig-dev libpng-dev
     fonts-ebgaramond fonts-linuxlibertine
     libgtest-dev libbenchmark-dev
     xvfb xauth
