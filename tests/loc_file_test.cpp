@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/headless_game.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -77,19 +79,13 @@ TEST(LocFileReading, FileSnippetsGiveTheseEntries) {
 
 class LocFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "loc_file_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    harness::TempDir dir_;
+    const std::string folder_ = dir_.path();
 
     std::string write(const std::string& name, const std::string& contents) {
         std::ofstream(folder_ + name, std::ios::binary) << contents;
         return folder_ + name;
     }
-
-    std::string folder_;
 };
 
 TEST_F(LocFileOnDisk, FilesAppendAndTheSecondFileWins) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/headless_game.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +21,7 @@ const std::string kDefaultFile = "192\r\n192\r\n1\r\n1\r\n\r\n";
 
 class OptionsFile : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "options_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        user_folder_ = pattern + "/";
-        fs::create_directory(user_folder_ + "Config");
-    }
-    void TearDown() override { fs::remove_all(user_folder_); }
+    void SetUp() override { fs::create_directory(user_folder_ + "Config"); }
 
     std::string options_file() const { return user_folder_ + "Config/options.cfg"; }
     void write_options(const std::string& contents) const {
@@ -33,7 +29,8 @@ protected:
     }
     std::optional<std::string> read_options() const { return app::read_whole_file(options_file()); }
 
-    std::string user_folder_;
+    harness::TempDir dir_;
+    const std::string user_folder_ = dir_.path();
 };
 
 TEST_F(OptionsFile, DefaultFileBytes) {

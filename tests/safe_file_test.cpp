@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/headless_game.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +19,8 @@ namespace fs = std::filesystem;
 
 class SafeFile : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "safe_file_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-    }
-    void TearDown() override {
-        chmod(folder_.c_str(), 0700);
-        fs::remove_all(folder_);
-    }
+    harness::TempDir dir_;
+    const std::string folder_ = dir_.path();
 
     std::string path(const std::string& name) const { return folder_ + name; }
 
@@ -36,8 +31,6 @@ protected:
         }
         return names;
     }
-
-    std::string folder_;
 };
 
 TEST_F(SafeFile, WritesAndReplacesWholeContents) {
