@@ -6,6 +6,7 @@
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "frontend/frontend_handlers.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,7 @@ void load_callback() {
     engine::sound_init();
     engine::set_logical_size(screen_width, screen_height);
     effects::create_particle_systems();
+    frontend::register_frontend_handlers();
 }
 
 void exit_callback() {

@@ -10,6 +10,8 @@ namespace app {
 
 namespace {
 
+bool break_before_rename = false;
+
 std::string folder_of(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -59,12 +61,20 @@ bool write_file_atomically(const std::string& path, const std::string& contents)
     if (fd < 0) return false;
     bool on_disk = write_all(fd, contents) && fsync(fd) == 0;
     on_disk = close(fd) == 0 && on_disk;
+    if (on_disk && break_before_rename) {
+        break_before_rename = false;
+        return false;
+    }
     if (!on_disk || std::rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
     }
     sync_folder(folder_of(path));
     return true;
+}
+
+void break_next_write_before_rename() {
+    break_before_rename = true;
 }
 
 }  // namespace app

@@ -14,4 +14,9 @@ std::optional<std::string> read_whole_file(const std::string& path);
 // failure, with the old file untouched and no temporary left behind.
 bool write_file_atomically(const std::string& path, const std::string& contents);
 
+// For tests: the next write_file_atomically stops once its temporary file is on disk, before
+// the rename, as if the program had been killed there; the temporary stays behind and the
+// call returns false.
+void break_next_write_before_rename();
+
 }  // namespace app

@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/paths.h"
+#include "frontend/profile_list.h"
 #include "gui/element_list.h"
 #include "gui/elements.h"
 #include "gui/screen_table.h"
-#include "resources/file_list.h"
 #include "resources/fonts.h"
 #include "resources/loc_tables.h"
 
@@ -150,16 +149,6 @@ void create_puzzle_group(int n, const std::string& puzzle) {
             .click = ending ? "ending_continue" : "demo_continue"});
 }
 
-// The profile files' names in listing order, without ".cfg".
-void fill_profile_list() {
-    ilist& list = *element_as<ilist>("list_1");
-    const resources::TF_list names = resources::ListFileNames(app::user_folder + "Players/*.cfg");
-    list.item_count = names.count;
-    for (int i = 0; i < names.count; ++i) {
-        list.items[static_cast<size_t>(i)] = names.names[static_cast<size_t>(i)];
-    }
-}
-
 void apply_gui_settings() {
     gui_fonts = &resources::fonts;
     gui_font = resources::font_1;
@@ -176,7 +165,7 @@ void build_screens() {
     for (const char* puzzle : puzzle_names())
         create_puzzle_group(n++, puzzle);
     create_all(screens_after_puzzles());
-    fill_profile_list();
+    frontend::fill_profile_list();
 }
 
 }  // namespace gui

@@ -1,0 +1,155 @@
+#include "frontend/profile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "app/game_state.h"
+#include "app/line_reader.h"
+#include "app/paths.h"
+#include "app/safe_file.h"
+#include "app/screen_sequence.h"
+#include "engine/app.h"
+#include "frontend/folder_tree.h"
+#include "frontend/line_numbers.h"
+#include "frontend/profile_name.h"
+
+namespace frontend {
+
+int reached_chapter = 1;
+bool hzoom_shown = false;
+bool hint1_shown = false;
+bool hint2_shown = false;
+bool hint3_shown = false;
+bool hint4_shown = false;
+bool hint5_shown = false;
+bool hint6_shown = false;
+float idle_time = 0;
+int wrong_uses = 0;
+
+namespace {
+
+// Like the options file, a Windows text file; the reader takes any line end.
+constexpr const char* line_end = "\r\n";
+
+// The file's lines 2 to 9, in order.
+const std::array<bool*, 8> note_flags = {&app::drain_shown, &hzoom_shown, &hint1_shown,
+                                         &hint2_shown,      &hint3_shown, &hint4_shown,
+                                         &hint5_shown,      &hint6_shown};
+
+bool save_failure_logged = false;
+
+struct ProfileValues {
+    int chapter = 1;
+    std::array<bool, 8> flags{};
+    double play_time = 0;
+};
+
+std::string profile_file_text() {
+    std::string text = std::to_string(reached_chapter) + line_end;
+    for (const bool* flag : note_flags)
+        text += std::string(*flag ? "1" : "0") + line_end;
+    const auto seconds = static_cast<long long>(std::nearbyint(app::play_time));
+    return text + std::to_string(seconds) + line_end;
+}
+
+// A chapter or flag line: an unsigned number of which the low 8 bits count.
+std::optional<int> read_byte_line(app::LineReader& reader) {
+    std::optional<std::string_view> line = reader.next_line();
+    if (!line) return std::nullopt;
+    std::optional<std::uint64_t> value = leading_unsigned(*line);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value & 0xFF);
+}
+
+std::optional<ProfileValues> read_profile_file(const std::string& path) {
+    std::optional<app::LineReader> reader = app::LineReader::open(path);
+    if (!reader) return std::nullopt;
+    ProfileValues values;
+    std::optional<int> chapter = read_byte_line(*reader);
+    if (!chapter) return std::nullopt;
+    values.chapter = *chapter;
+    for (bool& flag : values.flags) {
+        std::optional<int> byte = read_byte_line(*reader);
+        if (!byte) return std::nullopt;
+        flag = *byte != 0;
+    }
+    std::optional<std::string_view> line = reader->next_line();
+    std::optional<double> play_time = line ? leading_real(*line) : std::nullopt;
+    if (!play_time) return std::nullopt;
+    values.play_time = *play_time;
+    return values;
+}
+
+void apply(const ProfileValues& values) {
+    reached_chapter = values.chapter;
+    for (size_t i = 0; i < note_flags.size(); ++i)
+        *note_flags[i] = values.flags[i];
+    app::play_time = values.play_time;
+}
+
+void log_save_failure(const std::string& path) {
+    if (save_failure_logged) return;
+    save_failure_logged = true;
+    engine::log_line("The player's profile could not be saved: " + path);
+}
+
+std::string two_digits(long long value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+std::string profile_file_path(const std::string& name) {
+    return app::user_folder + "Players/" + name + ".cfg";
+}
+
+std::string profile_save_folder(const std::string& name) {
+    return app::user_folder + "Players/" + name + "-data/";
+}
+
+void reset_profile() {
+    apply(ProfileValues{});
+    idle_time = 0;
+    wrong_uses = 0;
+}
+
+bool save_profile() {
+    if (!plain_profile_name(profile_name)) return false;
+    const std::string path = profile_file_path(profile_name);
+    const bool saved = app::write_file_atomically(path, profile_file_text());
+    if (!saved) log_save_failure(path);
+    const std::string folder = profile_save_folder(profile_name);
+    if (!engine::file_exists(folder)) engine::dir_create(folder);
+    return saved;
+}
+
+void load_profile() {
+    const std::string path = profile_file_path(profile_name);
+    if (!plain_profile_name(profile_name) || !engine::file_exists(path)) {
+        reached_chapter = 1;
+        return;
+    }
+    if (std::optional<ProfileValues> values = read_profile_file(path)) {
+        apply(*values);
+        return;
+    }
+    reset_profile();
+    save_profile();
+}
+
+void delete_profile(const std::string& name) {
+    if (!plain_profile_name(name)) return;
+    remove_folder_tree(profile_save_folder(name));
+    std::remove(profile_file_path(name).c_str());
+}
+
+std::string format_play_time(double seconds) {
+    const auto total = std::max(0LL, static_cast<long long>(std::nearbyint(seconds)));
+    return two_digits(total / 3600) + ":" + two_digits(total / 60 % 60) + ":" +
+           two_digits(total % 60);
+}
+
+}  // namespace frontend
