@@ -1,12 +1,15 @@
 #include "app/callbacks.h"
 
 #include "app/frame_loop.h"
+#include "app/frame_state.h"
 #include "app/paths.h"
 #include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "frontend/frontend_handlers.h"
+#include "level/level_handlers.h"
+#include "level/level_start.h"
 
 namespace app {
 namespace {
@@ -16,11 +19,12 @@ void load_callback() {
     engine::set_logical_size(screen_width, screen_height);
     effects::create_particle_systems();
     frontend::register_frontend_handlers();
+    level::register_level_handlers();
 }
 
+// Closing the window during play keeps the profile and the scene; the menus save nothing.
 void exit_callback() {
-    // Leaving during play saves the profile and the scene once levels exist; the menus
-    // save nothing.
+    if (screen_state == 8) level::save_scene();
 }
 
 }  // namespace

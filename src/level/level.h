@@ -78,6 +78,39 @@ public:
     double hint_time = 0, hint_used_at = 0;
     bool hint_ready = false;
     float inv_scroll = 0;
+
+    // The level file of the folder (ending in '/') into the two tables. False on any
+    // failure, with whatever was read so far left in the tables.
+    bool load_level(const std::string& folder);
+    // False when the file could not be written; the old file then stays as it was.
+    bool save_level(const std::string& folder);
+    // The status and quest-value files of the profile's save folder. Loading is false when
+    // either is missing or damaged or the mode is unknown; the mode is then "quest".
+    bool load_progress();
+    bool save_progress();
+
+    // The close-up list named after a spot: the profile's copy first, else the data
+    // folder's. The caller clears the list first.
+    bool load_ho_list(const std::string& list, int spot_index);
+    // Writes the profile's copy with the entries still to be found.
+    bool save_ho_list(const std::string& list);
+    void clear_ho_list();
+    // Deletes the profile's copies of the close-up lists of the scene's spots.
+    void delete_ho_saves();
+
+    bool all_search_found() const;
+    bool all_ho_found() const;
+    bool quest_obj_in_inventory(const std::string& name) const;
+    bool quest_obj_exists(const std::string& name) const;
+    // The qid of the first quest object of that name; 0 when there is none.
+    int quest_value(const std::string& name) const;
+    bool nothing_held() const;
+    bool inventory_nonempty() const;
+    bool any_item_left() const;
+    bool any_item_or_spot_left() const;
+    // Found, "/", total: for the search list and the close-up list captions.
+    std::string search_progress_text() const;
+    std::string ho_progress_text() const;
 };
 
 extern tlevel level;

@@ -1,0 +1,147 @@
+#include "level/level_start.h"
+
+#include "app/game_state.h"
+#include "app/scene_still.h"
+#include "engine/app.h"
+#include "frontend/main_menu.h"
+#include "frontend/profile.h"
+#include "gui/element_list.h"
+#include "level/ambience_particles.h"
+#include "level/level.h"
+#include "level/level_files.h"
+#include "level/messages.h"
+#include "level/save_folder.h"
+#include "resources/images.h"
+#include "resources/loc_tables.h"
+#include "resources/music.h"
+#include "resources/sounds.h"
+
+namespace level {
+
+namespace {
+
+constexpr int restart = -1;
+
+// Chapter n plays the scene that entry n - 1 of the chapter list names.
+std::string scene_of_chapter(int chapter) {
+    const resources::TLocFile& list = resources::loc_list;
+    const bool listed = chapter >= 1 && chapter <= list.count();
+    return "scene" + std::string(listed ? list.text(chapter - 1) : resources::TLocFile::kMissing);
+}
+
+void stop_previous_scene_sounds() {
+    if (!level.scene_name.empty()) resources::sounds.StopSound(level.scene_name);
+    resources::sounds.StopSound("fountain");
+}
+
+void reset_counters_and_timers() {
+    level.search_count = 0;
+    level.skip_charge = 0;
+    level.puzzle_pending = true;
+    level.skip_ready = false;
+    level.ho_reset_pending = true;
+    level.hint_time = level.hint_used_at = 0;
+    level.ho_hint_time = level.ho_hint_used_at = 0;
+    level.hint_ready = true;
+    level.ho_hint_ready = true;
+}
+
+void reset_hint_buttons() {
+    if (auto* closeup_hint = gui::element_as<gui::ibutton>("btn_helpho")) {
+        closeup_hint->caption = resources::loc_strings.Get("hint");
+        closeup_hint->image = "gbutton";
+        closeup_hint->disabled = false;
+    }
+    if (auto* scene_hint = gui::element_as<gui::ibutton>("btn_hint")) {
+        scene_hint->image = "gbutton_cir";
+        scene_hint->disabled = false;
+    }
+}
+
+// The data folder's copy replaces a saved scene that cannot be used, and the saved
+// close-ups go with it.
+void fall_back_to_data_folder() {
+    level.search_count = 0;
+    level.load_level(data_levels_folder());
+    level.delete_ho_saves();
+}
+
+void resume(const std::string& folder) {
+    if (!level.load_level(folder)) fall_back_to_data_folder();
+    if (!level.load_progress()) fall_back_to_data_folder();
+    // Its ending is played in quest mode, whatever was saved.
+    if (level.scene_name == "scene10") level.mode = "quest";
+}
+
+void show_start_message() {
+    if (level.scene_name == "scene2") {
+        resources::sounds.PlaySound("knocking", false);
+        show_story_message("scene2_start1");
+    } else {
+        show_story_message(level.scene_name + "_start");
+    }
+}
+
+void start_fresh() {
+    level.load_level(data_levels_folder());
+    show_start_message();
+    level.delete_ho_saves();
+}
+
+void reset_screen_effects() {
+    app::snapshot_alpha = 0;
+    level.trail_count = 0;
+    level.trail_points.clear();
+    app::since_click = 0;
+    app::miss_clicks = 0;
+    app::click_lock = false;
+    app::click_lock_timer = 0;
+}
+
+}  // namespace
+
+void start_level(int chapter) {
+    // The diary faded the music out from this volume.
+    resources::music.volume = frontend::quit_volume;
+    resources::music.ApplyMusicVolume();
+    if (chapter != restart) level.chapter = chapter;
+    const std::string scene = scene_of_chapter(level.chapter);
+    stop_previous_scene_sounds();
+    level.mode = "quest";
+    level.scene_name = scene;
+    current_scene = scene;
+    effects::clear_particles(fire_particles);
+    effects::clear_particles(flash_particles);
+    if (chapter != restart) resources::LoadSceneImages(scene);
+    reset_counters_and_timers();
+    reset_hint_buttons();
+    app::scene_frozen = false;
+
+    const std::optional<std::string> folder = save_folder();
+    if (folder) remove_stray_temporaries(*folder);
+    const bool resuming = folder && chapter != restart &&
+                          level.chapter >= frontend::reached_chapter &&
+                          engine::file_exists(*folder + scene + ".cfg");
+    if (resuming) {
+        resume(*folder);
+    } else {
+        start_fresh();
+    }
+
+    resources::music.StopMusic();
+    resources::music.PlayMusic("bgm", true);
+    resources::sounds.PlaySound(scene, true);
+    reset_screen_effects();
+}
+
+void save_scene() {
+    frontend::save_profile();
+    const std::optional<std::string> folder = save_folder();
+    if (!folder) return;
+    remove_stray_temporaries(*folder);
+    std::vector<SaveFile> files = progress_files(level, *folder);
+    files.insert(files.begin(), level_file(level, *folder));
+    write_save_files(files);
+}
+
+}  // namespace level

@@ -1,0 +1,41 @@
+#pragma once
+// Where a scene's files live, and how the player's copies are written: every file of one
+// save is staged beside its target and only then renamed over it, so a crash leaves each
+// file old or new and a failed write leaves the old files as they were.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace level {
+
+// The data folder's "levels/", the scenes' initial state.
+std::string data_levels_folder();
+// The active profile's "Players/<name>-data/" in the per-user folder; nothing while no
+// profile is active.
+std::optional<std::string> save_folder();
+
+// A name read from a level file or close-up list may become part of a file name only when
+// it holds printable ASCII, no path separator and no "..".
+bool usable_in_file_name(std::string_view name);
+
+struct SaveFile {
+    std::string path;
+    std::string contents;
+};
+
+// Replaces all the files, or none when one of them cannot be written in full (a failed
+// rename at the very end can still leave the earlier ones replaced). A failure is written
+// to the log the first time only; the game goes on either way.
+bool write_save_files(const std::vector<SaveFile>& files);
+// Creates the folder (one level) when it is missing; false when it is not there afterwards.
+bool ensure_folder(const std::string& folder);
+// Deletes what an interrupted save left in the folder: staged and temporary files.
+void remove_stray_temporaries(const std::string& folder);
+
+// Writes one staged file completely or reports failure. Tests put a failing one in place to
+// see that a write broken off half way changes nothing; nullptr restores the real one.
+using StageWriter = bool (*)(const std::string& path, const std::string& contents);
+void set_stage_writer(StageWriter writer);
+
+}  // namespace level

@@ -1,0 +1,88 @@
+#include "level_fixture.h"
+
+#include <filesystem>
+
+#include "app/frame_state.h"
+#include "app/paths.h"
+#include "engine/app.h"
+#include "frontend/profile.h"
+#include "frontend/profile_name.h"
+#include "level/level_handlers.h"
+#include "resources/loc_tables.h"
+
+namespace level_fixture {
+
+namespace fs = std::filesystem;
+
+std::string fixture_folder() {
+    return std::string(QUILLMOOR_SOURCE_DIR) + "/tests/fixtures/level_data/";
+}
+
+LevelFolders::LevelFolders() {
+    fs::create_directories(root_.path() + "data");
+    fs::copy(fixture_folder() + "levels", data_levels(), fs::copy_options::recursive);
+    fs::create_directories(root_.path() + "user/Players/Tester-data");
+    app::data_folder = root_.path() + "data/";
+    app::user_folder = root_.path() + "user/";
+    frontend::profile_name = "Tester";
+    engine::set_log_file(app::user_folder + "log.txt");
+    engine::set_logging(true);
+}
+
+std::string LevelFolders::save_folder() const {
+    return root_.path() + "user/Players/Tester-data/";
+}
+
+std::string LevelFolders::log() const {
+    return harness::read_file(root_.path() + "user/log.txt");
+}
+
+void use_fixture_scenes(harness::HeadlessGame& game, const harness::TempDir& program) {
+    const std::string folder = harness::mirror_data_folder(program);
+    const fs::path data = fs::path(folder) / "data";
+    fs::copy(fixture_folder() + "levels", data / "levels", fs::copy_options::recursive);
+    fs::copy(fixture_folder() + "images", data / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    game.options().program_dir = folder;
+}
+
+FixtureGame::FixtureGame() {
+    use_fixture_scenes(game_, program_);
+    level::register_level_handlers();
+}
+
+void FixtureGame::save_file(const std::string& name, const std::string& contents) {
+    saved_[name] = contents;
+}
+
+std::string FixtureGame::save_folder() const {
+    return game_.user_folder() + "Players/Tester-data/";
+}
+
+void FixtureGame::run(std::function<bool(long frame)> step) {
+    long menu_frames = -1;
+    game_.run([&](long frame) {
+        if (frame == 0) {
+            frontend::profile_name = "Tester";
+            frontend::reset_profile();
+            frontend::reached_chapter = reached_chapter;
+            frontend::save_profile();
+            for (const auto& [name, contents] : saved_) {
+                harness::write_file(save_folder() + name, contents);
+            }
+        }
+        if (menu_frames < 0 && app::screen_state == 7) {
+            // The options file named no profile, so the menus start without one.
+            frontend::profile_name = "Tester";
+            frontend::reached_chapter = reached_chapter;
+            for (const char* scene : {"scene1", "scene2", "scene10"}) {
+                resources::loc_strings.Add(std::string(scene) + "_start",
+                                           std::string("The start of ") + scene);
+            }
+            menu_frames = 0;
+        }
+        return menu_frames < 0 || step(menu_frames++);
+    });
+}
+
+}  // namespace level_fixture

@@ -1,0 +1,183 @@
+// Saving a scene: every file of the save folder is old or new after a crash, a write that
+// breaks off leaves the old files, and an unwritable save folder never stops the game.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "harness/headless_game.h"
+#include "level/level.h"
+#include "level/level_files.h"
+#include "level/level_start.h"
+#include "level/save_folder.h"
+#include "level_fixture.h"
+
+using harness::read_file;
+using harness::write_file;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+level::tlevel& scene = level::level;
+
+// The scene as loaded, or played a little: other positions, states, mode and values.
+void set_version(int version) {
+    scene.mode = version == 0 ? "quest" : "ispy";
+    for (int i = 0; i < scene.quest_count; ++i) {
+        scene.quest_objs[i].x = 100.0f * i + version;
+        scene.quest_objs[i].state = version == 0 ? "item" : "inv";
+        scene.quest_objs[i].qid = version * 10 + i;
+    }
+}
+
+// The texts of the scene's saved files, by path.
+std::map<std::string, std::string> saved_texts(const std::string& folder) {
+    std::map<std::string, std::string> texts;
+    for (const level::SaveFile& file : level::progress_files(scene, folder)) {
+        texts[file.path] = file.contents;
+    }
+    const level::SaveFile level_file = level::level_file(scene, folder);
+    texts[level_file.path] = level_file.contents;
+    return texts;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+class SceneSave : public testing::Test {
+protected:
+    void SetUp() override {
+        scene.scene_name = "scene1";
+        ASSERT_TRUE(scene.load_level(folders_.data_levels()));
+        for (int version : {0, 1}) {
+            set_version(version);
+            versions_[version] = saved_texts(folders_.save_folder());
+        }
+    }
+    void TearDown() override { level::set_stage_writer(nullptr); }
+
+    level_fixture::LevelFolders folders_;
+    std::map<std::string, std::string> versions_[2];
+};
+
+TEST_F(SceneSave, AKilledSaveLeavesEveryFileOldOrNew) {
+    set_version(0);
+    // The kills fall anywhere within about three saves, however fast the disk is.
+    const auto start = std::chrono::steady_clock::now();
+    level::save_scene();
+    const auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::random_device seed_source;
+    const unsigned seed = seed_source();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay_us(0, 3 * save_us.count() + 100);
+
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int version = 1;; version = 1 - version) {
+                set_version(version);
+                level::save_scene();
+            }
+        }
+        usleep(static_cast<useconds_t>(delay_us(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        for (const auto& [path, text] : versions_[0]) {
+            const std::string found = read_file(path);
+            ASSERT_TRUE(found == text || found == versions_[1].at(path))
+                << "round " << round << ", " << path << ":\n"
+                << found;
+        }
+    }
+    set_version(0);
+    ASSERT_TRUE(scene.load_level(folders_.save_folder()));
+    EXPECT_TRUE(scene.load_progress());
+    level::save_scene();  // and what the kills left behind goes
+    EXPECT_EQ(names_in(folders_.save_folder()),
+              (std::set<std::string>{"scene1.cfg", "scene1_st.cfg", "scene1_qid.cfg"}));
+}
+
+// Writes the first half of the file, then fails, as a full disk would.
+bool half_write_fails(const std::string& path, const std::string& contents) {
+    write_file(path, contents.substr(0, contents.size() / 2));
+    return false;
+}
+
+// Lets the first staged file through and breaks off the second.
+bool second_write_fails(const std::string& path, const std::string& contents) {
+    static int writes = 0;
+    if (++writes == 2) return half_write_fails(path, contents);
+    write_file(path, contents);
+    return true;
+}
+
+TEST_F(SceneSave, AWriteBrokenOffHalfWayLeavesTheOldFiles) {
+    set_version(0);
+    level::save_scene();
+    set_version(1);
+    for (auto writer : {half_write_fails, second_write_fails}) {
+        level::set_stage_writer(writer);
+        level::save_scene();
+        for (const auto& [path, text] : versions_[0])
+            EXPECT_EQ(read_file(path), text) << path;
+        EXPECT_EQ(names_in(folders_.save_folder()),
+                  (std::set<std::string>{"scene1.cfg", "scene1_st.cfg", "scene1_qid.cfg"}));
+    }
+    level::set_stage_writer(nullptr);
+    level::save_scene();
+    for (const auto& [path, text] : versions_[1])
+        EXPECT_EQ(read_file(path), text) << path;
+}
+
+TEST_F(SceneSave, StrayTemporariesAreIgnoredWhenLoadingAndCleanedUp) {
+    set_version(1);
+    level::save_scene();
+    const std::string folder = folders_.save_folder();
+    write_file(folder + "scene1.cfg.new", "2\ntorn");
+    write_file(folder + "scene1_st.cfg.new.tmp4242", "tr");
+    write_file(folder + "q_chest.cfg.tmp17", "ho_");
+    write_file(folder + "notes.tmp", "not ours");
+
+    set_version(0);
+    ASSERT_TRUE(scene.load_level(folder));
+    ASSERT_TRUE(scene.load_progress());
+    EXPECT_EQ(saved_texts(folder), versions_[1]);
+
+    level::save_scene();
+    EXPECT_EQ(names_in(folder), (std::set<std::string>{"scene1.cfg", "scene1_st.cfg",
+                                                       "scene1_qid.cfg", "notes.tmp"}));
+}
+
+TEST_F(SceneSave, AnUnwritableSaveFolderIsLoggedOnceAndPlayGoesOn) {
+    const std::string folder = folders_.save_folder();
+    fs::remove_all(folder);
+    write_file(folder.substr(0, folder.size() - 1), "a file where the folder belongs");
+    level::save_scene();
+    level::save_scene();
+    EXPECT_FALSE(scene.save_ho_list("q_chest"));
+    const std::string log = folders_.log();
+    const std::string line = "Progress could not be saved";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+}
+
+}  // namespace

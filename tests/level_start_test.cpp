@@ -1,0 +1,194 @@
+// Starting a chapter: resumed from the save folder or fresh from the data folder, the start
+// message, the restart, and a chapter left through the pause menu and resumed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/frame_state.h"
+#include "app/game_state.h"
+#include "app/scene_still.h"
+#include "engine/headless.h"
+#include "frontend/main_menu.h"
+#include "frontend/pause_menu.h"
+#include "gui/element_list.h"
+#include "level/level.h"
+#include "level/level_start.h"
+#include "level_fixture.h"
+#include "resources/images.h"
+
+using level_fixture::FixtureGame;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+level::tlevel& scene = level::level;
+
+// Scene 1 played a little: the key is in the inventory, the door open, the cup found.
+const char* const played_scene1 =
+    "2\r\ns_cup\r\n100\r\n200\r\nfound\r\ns_coin\r\n300\r\n400\r\nitem\r\n"
+    "4\r\nq_key\r\n555\r\n666\r\ninv\r\nq_door\r\n700\r\n300\r\nopen\r\n"
+    "q_chest\r\n800\r\n350\r\nstar\r\nq_lamp\r\n50\r\n60\r\nstatic\r\n";
+const char* const played_scene10 = "0\r\n1\r\nq_frame\r\n600\r\n400\r\nopen\r\n";
+
+bool message_shows(const std::string& text) {
+    return gui::element_named("wnd_mes").show && gui::element_named("text_mes").caption == text;
+}
+
+bool played(engine::headless::SoundCall::Kind kind, const std::string& file, bool loop) {
+    for (const engine::headless::SoundCall& call : engine::headless::sound_calls()) {
+        if (call.kind == kind && call.loop == loop && call.name.ends_with(file)) return true;
+    }
+    return false;
+}
+
+struct StartCase {
+    const char* name;
+    int chapter;
+    int reached;
+    bool level_file_saved;
+    const char* saved_mode;
+    // What the start gives.
+    bool saved_positions;
+    const char* mode;
+    bool start_message;
+    bool closeup_copy_kept;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LevelStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(LevelStart, ResumesOrStartsFresh) {
+    const StartCase& c = GetParam();
+    const std::string scene_name = c.chapter == 12 ? "scene10" : "scene1";
+    FixtureGame game;
+    game.reached_chapter = c.reached;
+    if (c.level_file_saved) {
+        game.save_file(scene_name + ".cfg", c.chapter == 12 ? played_scene10 : played_scene1);
+    }
+    game.save_file(scene_name + "_st.cfg", std::string(c.saved_mode) + "\r\n");
+    game.save_file(scene_name + "_qid.cfg", "1\r\n2\r\n3\r\n4\r\n");
+    game.save_file("q_chest.cfg", "ho_chest_bg\r\n0\r\n0\r\n");
+
+    game.run([&](long frame) {
+        if (frame == 0) frontend::start_chapter(c.chapter);
+        if (frame < 2) return true;
+        EXPECT_EQ(scene.scene_name, scene_name);
+        EXPECT_EQ(scene.chapter, c.chapter);
+        EXPECT_EQ(scene.mode, c.mode);
+        const float saved_x = c.chapter == 12 ? 600 : 555;
+        const float data_x = c.chapter == 12 ? 512 : 500;
+        EXPECT_EQ(scene.quest_objs[0].x, c.saved_positions ? saved_x : data_x);
+        EXPECT_EQ(scene.quest_objs[0].qid, c.saved_positions ? 1 : 0);
+        EXPECT_EQ(message_shows("The start of " + scene_name), c.start_message);
+        EXPECT_EQ(app::scene_frozen, c.start_message);
+        EXPECT_EQ(fs::exists(game.save_folder() + "q_chest.cfg"), c.closeup_copy_kept);
+        EXPECT_GE(resources::images_main.IndexOf(scene.quest_objs[0].name), 0);
+        EXPECT_TRUE(played(engine::headless::SoundCall::stream_play, "bgm.ogg", true));
+        EXPECT_TRUE(played(engine::headless::SoundCall::play, scene_name + ".ogg", true));
+        return false;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelStart,
+    testing::Values(
+        StartCase{"NoSavedLevelFile", 1, 1, false, "ispy", false, "quest", true, false},
+        StartCase{"LatestChapterInSearchMode", 1, 1, true, "ispy", true, "ispy", false, true},
+        StartCase{"ReplayedEarlierChapter", 1, 5, true, "ispy", false, "quest", true, false},
+        StartCase{"UnknownModeFallsBackToTheDataFolder", 1, 1, true, "menu", false, "quest", false,
+                  false},
+        StartCase{"Scene10AlwaysInQuestMode", 12, 12, true, "trail", true, "quest", false, true}),
+    [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+TEST(LevelRestart, StartsFreshWithTheLoadedImagesAndResetsTheScene) {
+    FixtureGame game;
+    game.save_file("scene1.cfg", played_scene1);
+    game.save_file("scene1_st.cfg", "trail\r\n");
+    game.save_file("scene1_qid.cfg", "1\r\n2\r\n3\r\n4\r\n");
+    game.run([&](long frame) {
+        if (frame == 0) frontend::start_chapter(1);
+        if (frame == 2) {
+            EXPECT_EQ(scene.mode, "trail");
+            // Reloading the images would lose this one.
+            fs::remove(game.data_folder() + "images/scene1/q_key.png");
+            scene.skip_charge = 0.5f;
+            scene.hint_ready = false;
+            scene.trail_count = 3;
+            scene.trail_points.resize(3);
+            gui::element_as<gui::ibutton>("btn_hint")->disabled = true;
+            app::miss_clicks = 2;
+            app::click_lock = true;
+            app::snapshot_alpha = 200;
+            level::start_level(-1);
+        }
+        if (frame < 4) return true;
+        EXPECT_EQ(scene.chapter, 1);
+        EXPECT_EQ(scene.mode, "quest");
+        EXPECT_EQ(scene.quest_objs[0].x, 500);
+        EXPECT_TRUE(message_shows("The start of scene1"));
+        EXPECT_GE(resources::images_main.IndexOf("q_key"), 0);
+        EXPECT_EQ(scene.skip_charge, 0);
+        EXPECT_TRUE(scene.hint_ready);
+        EXPECT_TRUE(scene.puzzle_pending);
+        EXPECT_EQ(scene.trail_count, 0);
+        EXPECT_TRUE(scene.trail_points.empty());
+        EXPECT_FALSE(gui::element_as<gui::ibutton>("btn_hint")->disabled);
+        EXPECT_EQ(app::miss_clicks, 0);
+        EXPECT_FALSE(app::click_lock);
+        return false;
+    });
+}
+
+TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
+    FixtureGame game;
+    game.run([&](long frame) {
+        switch (frame) {
+            case 0:
+                frontend::start_chapter(1);
+                break;
+            case 1:
+                EXPECT_TRUE(message_shows("The start of scene1"));
+                gui::Handler::named("message_ok")();
+                break;
+            case 2:
+                EXPECT_FALSE(app::scene_frozen);
+                scene.quest_objs[0].state = "inv";
+                scene.quest_objs[0].x = 200;
+                scene.quest_objs[0].y = static_cast<float>(scene.inv_row_y);
+                scene.quest_objs[1].state = "open";
+                scene.quest_objs[1].x = 123.4f;
+                scene.quest_objs[1].qid = 7;
+                scene.search_objs[0].state = "found";
+                scene.mode = "ispy";
+                break;
+            case 3:
+                frontend::open_pause();
+                frontend::pause_to_diary();
+                break;
+            case 10:
+                EXPECT_EQ(app::screen_state, 7);
+                frontend::start_chapter(1);
+                break;
+            case 12:
+                EXPECT_EQ(scene.mode, "ispy");
+                EXPECT_EQ(scene.quest_objs[0].state, "inv");
+                EXPECT_EQ(scene.quest_objs[0].x, 200);
+                EXPECT_EQ(scene.quest_objs[0].y, 702);
+                EXPECT_EQ(scene.quest_objs[1].state, "open");
+                EXPECT_EQ(scene.quest_objs[1].x, 123);
+                EXPECT_EQ(scene.quest_objs[1].qid, 7);
+                EXPECT_EQ(scene.search_objs[0].state, "found");
+                EXPECT_EQ(scene.search_objs[1].state, "item");
+                EXPECT_FALSE(gui::element_named("wnd_mes").show);
+                EXPECT_FALSE(app::scene_frozen);
+                return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace
