@@ -1,0 +1,12 @@
+#pragma once
+#include "findings.h"
+#include "picture_names.h"
+
+namespace check {
+
+// The files of "levels/": the scenes' level files, status and quest-value files, and the
+// close-up lists, which are the other files there, each named after a spot of a scene. The
+// folder may be missing while the scenes are not there. Returns the files checked.
+int check_levels(Findings& findings, const SceneImages& images);
+
+}  // namespace check
