@@ -191,4 +191,34 @@ TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
     });
 }
 
+struct ClosingCase {
+    const char* name;
+    bool in_play;
+    friend void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ClosingTheWindow : public testing::TestWithParam<ClosingCase> {};
+
+// The game ends while a chapter is played, or while the menus show: only play is saved.
+TEST_P(ClosingTheWindow, SavesTheSceneOnlyDuringPlay) {
+    const bool in_play = GetParam().in_play;
+    FixtureGame game;
+    game.run([&](long frame) {
+        if (frame == 0 && in_play) frontend::start_chapter(1);
+        if (frame == 2 && in_play) scene.quest_objs[1].state = "open";
+        return frame < 3;
+    });
+    const std::string saved = game.save_folder() + "scene1.cfg";
+    ASSERT_EQ(fs::exists(saved), in_play);
+    if (in_play) {
+        EXPECT_NE(harness::read_file(saved).find("q_door\r\n700\r\n300\r\nopen"),
+                  std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exit, ClosingTheWindow,
+                         testing::Values(ClosingCase{"in_play", true},
+                                         ClosingCase{"in_the_menus", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
