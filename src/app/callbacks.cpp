@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "frontend/diary.h"
 #include "frontend/frontend_handlers.h"
 #include "level/level_handlers.h"
 #include "level/level_start.h"
@@ -19,6 +20,7 @@ void load_callback() {
     engine::set_logical_size(screen_width, screen_height);
     effects::create_particle_systems();
     frontend::register_frontend_handlers();
+    frontend::register_diary_handlers();
     level::register_level_handlers();
 }
 

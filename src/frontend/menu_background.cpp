@@ -83,19 +83,12 @@ void draw_table() {
     engine::clip_pop();
 }
 
-// The scene of the chapter; "NULL" past the end of the chapter list, which has no picture.
-std::string scene_number_of(int chapter) {
-    const resources::TLocFile& list = resources::loc_list;
-    if (chapter < 1 || chapter > list.count()) return std::string(resources::TLocFile::kMissing);
-    return list.text(chapter - 1);
-}
-
 void draw_book() {
     const float x = width() / 2 + 208;
     const float y = height() / 2 - 5 + 50;
     resources::DrawImageEx("book_small", white, normal, x, y, 0, 1, 1);
-    resources::DrawImageEx("p_d" + scene_number_of(reached_chapter), white, normal, x, y, 0, 0.15f,
-                           0.15f);
+    resources::DrawImageEx("p_d" + resources::chapter_scene_number(reached_chapter), white, normal,
+                           x, y, 0, 0.15f, 0.15f);
 }
 
 void draw_title_and_greeting(int menu_alpha) {

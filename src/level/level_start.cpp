@@ -22,13 +22,6 @@ namespace {
 
 constexpr int restart = -1;
 
-// Chapter n plays the scene that entry n - 1 of the chapter list names.
-std::string scene_of_chapter(int chapter) {
-    const resources::TLocFile& list = resources::loc_list;
-    const bool listed = chapter >= 1 && chapter <= list.count();
-    return "scene" + std::string(listed ? list.text(chapter - 1) : resources::TLocFile::kMissing);
-}
-
 void stop_previous_scene_sounds() {
     if (!level.scene_name.empty()) resources::sounds.StopSound(level.scene_name);
     resources::sounds.StopSound("fountain");
@@ -105,7 +98,7 @@ void start_level(int chapter) {
     resources::music.volume = frontend::quit_volume;
     resources::music.ApplyMusicVolume();
     if (chapter != restart) level.chapter = chapter;
-    const std::string scene = scene_of_chapter(level.chapter);
+    const std::string scene = "scene" + resources::chapter_scene_number(level.chapter);
     stop_previous_scene_sounds();
     level.mode = "quest";
     level.scene_name = scene;

@@ -1,5 +1,7 @@
 #pragma once
 // The game's five text tables, created empty at start-up and filled from "text/*.cfg".
+#include <string>
+
 #include "resources/loc_file.h"
 
 namespace resources {
@@ -9,5 +11,9 @@ extern TLocFile loc_inventory;  // "text/inventory.cfg": item names, by scene_it
 extern TLocFile loc_credits;    // "text/credits.cfg": one credits line per entry; key "hl" heads
 extern TLocFile loc_list;       // "text/list.cfg": entry n - 1 holds the scene of chapter n
 extern TLocFile loc_spark;      // "text/spark.cfg": texts name the objects that sparkle
+
+// The scene number, as text, that chapter n plays: entry n - 1 of the chapter list; "NULL"
+// for a chapter the list does not have.
+std::string chapter_scene_number(int chapter);
 
 }  // namespace resources
