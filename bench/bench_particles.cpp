@@ -1,5 +1,6 @@
 // One frame of a particle system holding 2048 live particles against one frame of the same
-// 2048 sprites drawn straight through the engine, both on the headless software renderer.
+// 2048 sprites drawn straight through the engine, both on the headless software renderer;
+// then the same two with only the queueing timed, the rasterisation left out.
 //
 // Run as "bench_particles --passes=N" it skips the benchmark library and runs N frames of
 // each, for counting instructions under callgrind: the inclusive cost of effects::process
@@ -145,6 +146,39 @@ void BM_SpritesStraight(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * live_particles);
 }
 BENCHMARK(BM_SpritesStraight)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// Times the queueing of a frame alone: the clear before it and the rasterisation after it
+// run with the clock stopped, so that the bookkeeping and the vertex building, a few percent
+// of a whole frame, show on their own.
+template <typename Queue>
+void time_queueing(benchmark::State& state, const Queue& queue) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::batch_begin();
+        state.ResumeTiming();
+        queue();
+        state.PauseTiming();
+        engine::batch_end();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * live_particles);
+}
+
+void BM_ParticleQueueing(benchmark::State& state) {
+    auto system = full_system(image_sides[0]);
+    particle_frame(*system);
+    time_queueing(state, [&] { effects::process(*system); });
+}
+BENCHMARK(BM_ParticleQueueing)->Unit(benchmark::kMicrosecond);
+
+void BM_SpritesQueueing(benchmark::State& state) {
+    const int side = image_sides[0];
+    const engine::Texture* texture = image_texture(side);
+    const std::vector<engine::Sprite> sprites = sprites_of(*full_system(side), side);
+    sprite_frame(texture, sprites);
+    time_queueing(state, [&] { draw_straight(texture, sprites); });
+}
+BENCHMARK(BM_SpritesQueueing)->Unit(benchmark::kMicrosecond);
 
 int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
 

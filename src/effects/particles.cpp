@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/random.h"
 #include "resources/draw_image.h"
@@ -30,7 +31,9 @@ public:
     explicit PassImage(std::string& name) : name_(name) {}
 
     const engine::Texture* texture_of(const TParticle& p) {
-        if (!looked_up_ || name_ != p.image_name()) {
+        if (!looked_up_ || !same_image(p)) {
+            image_ = p.image;
+            image_length_ = p.image_length;
             name_.assign(p.image.data(), p.image_length);
             texture_ = resources::ImageTexture(*resources::images_current, name_);
             looked_up_ = true;
@@ -39,7 +42,16 @@ public:
     }
 
 private:
+    // Compares whole name arrays, which emit fills with zeros past the name; a name written
+    // any other way may only cost a needless lookup.
+    bool same_image(const TParticle& p) const {
+        return p.image_length == image_length_ &&
+               std::memcmp(p.image.data(), image_.data(), sizeof image_) == 0;
+    }
+
     std::string& name_;
+    std::array<char, sizeof(TParticle::image)> image_{};
+    std::uint8_t image_length_ = 0;
     const engine::Texture* texture_ = nullptr;
     bool looked_up_ = false;
 };
@@ -89,7 +101,7 @@ void emit(TParticleSystem& system, std::string_view image, resources::TColour co
     if (system.count >= TParticleSystem::max_live) return;
     TParticle& p = system.particles[system.count];
     const std::size_t length = std::min(image.size(), p.image.size());
-    std::copy_n(image.data(), length, p.image.data());
+    std::fill(std::copy_n(image.data(), length, p.image.data()), p.image.end(), '\0');
     p.image_length = static_cast<std::uint8_t>(length);
     p.x = x;
     p.y = y;

@@ -3,18 +3,33 @@
 // the same texture and blend mode goes to the renderer as one SDL_RenderGeometry call.
 #include <SDL.h>
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/draw2d.h"
 
 namespace engine::detail {
 
-// A quad corner in destination pixels with its ARGB colour. Corners run clockwise from the
-// top-left of the source picture.
-struct Corner {
-    float x, y;
-    std::uint32_t argb;
+// A quad in destination pixels: its corners run clockwise from the top-left of the source
+// picture, each with its colour. Kept as rows of four, so that the corners of a sprite are
+// worked out side by side.
+struct Quad {
+    float x[4];
+    float y[4];
+    SDL_Color colour[4];
 };
+
+// An ARGB colour as a vertex holds it, R G B A in that byte order: on a little-endian
+// machine, the ARGB word with its red and blue bytes swapped.
+inline SDL_Color vertex_colour(std::uint32_t argb) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return std::bit_cast<SDL_Color>((argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) |
+                                        (argb & 0xFFu) << 16);
+    } else {
+        return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
+    }
+}
 
 // A texture as the batcher needs it: the SDL texture and its stored size in texels.
 struct QuadTexture {
@@ -23,9 +38,10 @@ struct QuadTexture {
     int stored_h;
 };
 
+// Both may nudge a corner of the caller's quad by a fraction of a pixel (see batch.cpp).
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
-                const Corner corners[4]);
-void batch_fill(SDL_BlendMode blend, const Corner corners[4]);
+                Quad& quad);
+void batch_fill(SDL_BlendMode blend, Quad& quad);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

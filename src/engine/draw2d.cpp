@@ -25,6 +25,26 @@ std::uint32_t with_alpha_scaled(std::uint32_t argb, std::uint32_t alpha) {
     return a << 24 | (argb & 0xFFFFFF);
 }
 
+// The SDL texture to draw for the colour mode. One already made for this renderer comes
+// straight from its GPU side; texture_for_drawing makes or remakes the others. The caller has
+// checked that there is a renderer.
+SDL_Texture* drawable(const Texture& texture, bool mask) {
+    const TextureGpu* gpu = texture.gpu.get();
+    if (gpu && gpu->generation == detail::render().generation) {
+        if (!mask) return gpu->texture;
+        if (!gpu->mask_stale) return gpu->mask;
+    }
+    return detail::texture_for_drawing(texture, mask);
+}
+
+// Queues a quad whose corners are already in destination pixels.
+inline void queue(const Texture& texture, const SourceRect& source, detail::Quad& quad) {
+    SDL_Texture* sdl_texture = drawable(texture, detail::render().colour == ColourMode::set);
+    if (!sdl_texture) return;
+    const TextureGpu& gpu = *texture.gpu;
+    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, current_blend(), quad);
+}
+
 }  // namespace
 
 namespace detail {
@@ -32,16 +52,14 @@ namespace detail {
 void draw_quad(const Texture& texture, const SourceRect& source, const SDL_FPoint corners[4],
                const std::uint32_t colours[4]) {
     if (!can_draw()) return;
-    bool mask = render().colour == ColourMode::set;
-    SDL_Texture* sdl_texture = texture_for_drawing(texture, mask);
-    if (!sdl_texture) return;
-    Corner out[4];
+    Quad quad;
     for (int i = 0; i < 4; ++i) {
         SDL_FPoint p = to_destination(corners[i].x, corners[i].y);
-        out[i] = {p.x, p.y, colours[i]};
+        quad.x[i] = p.x;
+        quad.y[i] = p.y;
+        quad.colour[i] = vertex_colour(colours[i]);
     }
-    const TextureGpu& gpu = *texture.gpu;
-    batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, current_blend(), out);
+    queue(texture, source, quad);
 }
 
 }  // namespace detail
@@ -76,30 +94,44 @@ void draw_sprite(const Texture* texture, const Sprite& sprite) {
     const float radians = sprite.angle * static_cast<float>(M_PI) / 180.0f;
     const float c = rotated ? std::cos(radians) : 1.0f;
     const float s = rotated ? std::sin(radians) : 0.0f;
-    SDL_FPoint corners[4];
-    std::uint32_t colours[4];
-    const std::uint32_t alpha = sprite.colour >> 24;
+    const float centre_x = sprite.x + half_w;
+    const float centre_y = sprite.y + half_h;
+    detail::Quad quad;
     for (int i = 0; i < 4; ++i) {
         // Clockwise on the y-down screen.
-        corners[i] = {sprite.x + half_w + dx[i] * c - dy[i] * s,
-                      sprite.y + half_h + dx[i] * s + dy[i] * c};
-        colours[i] = sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[i], alpha)
-                                           : sprite.colour;
+        const SDL_FPoint p = detail::to_destination(centre_x + dx[i] * c - dy[i] * s,
+                                                    centre_y + dx[i] * s + dy[i] * c);
+        quad.x[i] = p.x;
+        quad.y[i] = p.y;
+    }
+    if (sprite.vertex_colours) {
+        for (int i = 0; i < 4; ++i) {
+            const std::uint32_t argb =
+                with_alpha_scaled(sprite.vertex_colours[i], sprite.colour >> 24);
+            quad.colour[i] = detail::vertex_colour(argb);
+        }
+    } else {
+        const SDL_Color colour = detail::vertex_colour(sprite.colour);
+        for (int i = 0; i < 4; ++i) {
+            quad.colour[i] = colour;
+        }
     }
     SourceRect whole{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-    detail::draw_quad(*texture, sprite.source ? *sprite.source : whole, corners, colours);
+    queue(*texture, sprite.source ? *sprite.source : whole, quad);
 }
 
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha) {
     if (!can_draw()) return;
-    const std::uint32_t argb = std::uint32_t{alpha} << 24 | (rgb & 0xFFFFFF);
+    const SDL_Color colour = detail::vertex_colour(std::uint32_t{alpha} << 24 | (rgb & 0xFFFFFF));
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    detail::Corner out[4];
+    detail::Quad quad;
     for (int i = 0; i < 4; ++i) {
         SDL_FPoint p = detail::to_destination(corners[i].x, corners[i].y);
-        out[i] = {p.x, p.y, argb};
+        quad.x[i] = p.x;
+        quad.y[i] = p.y;
+        quad.colour[i] = colour;
     }
-    detail::batch_fill(current_blend(), out);
+    detail::batch_fill(current_blend(), quad);
 }
 
 }  // namespace engine

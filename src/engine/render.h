@@ -41,7 +41,12 @@ struct Render {
     BlendMode blend = BlendMode::normal;
     ColourMode colour = ColourMode::mix;
 };
-Render& render();
+// Read for every vertex, so it is a plain global rather than a function's static; it is
+// constant-initialised, so it is ready before any other file's static constructors run.
+extern constinit Render render_state;
+inline Render& render() {
+    return render_state;
+}
 
 // The part of an outer_w x outer_h area that shows the logical screen, keeping its aspect.
 SDL_Rect letterbox(int outer_w, int outer_h);

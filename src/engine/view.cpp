@@ -12,6 +12,8 @@ namespace engine {
 
 namespace detail {
 
+constinit Render render_state;
+
 namespace {
 
 SDL_Rect full_logical_screen() {
@@ -51,11 +53,6 @@ void output_size(int& w, int& h) {
 }
 
 }  // namespace
-
-Render& render() {
-    static Render instance;
-    return instance;
-}
 
 SDL_Rect letterbox(int outer_w, int outer_h) {
     const std::int64_t lw = std::max(1, state().logical_w);
