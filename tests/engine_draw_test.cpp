@@ -263,6 +263,38 @@ TEST(EngineDraw, ClippedScaledSpriteKeepsItsTexelsInPlace) {
     EXPECT_TRUE(pixel_is(165, 200, 0x000000));
 }
 
+// A picture scaled far past the screen's edges, as the diary's chapter picture grows, keeps
+// every part of it in place instead of shearing along the triangles' seams.
+TEST(EngineDraw, APictureLargerThanTheScreenKeepsItsQuartersInPlace) {
+    constexpr int side = 64;
+    std::vector<std::uint8_t> quarters(side * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const std::uint32_t colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+            const std::uint32_t rgb = colours[(y >= side / 2) * 2 + (x >= side / 2)];
+            std::uint8_t* texel = &quarters[static_cast<size_t>((y * side + x) * 4)];
+            texel[0] = rgb >> 16 & 0xFF;
+            texel[1] = rgb >> 8 & 0xFF;
+            texel[2] = rgb & 0xFF;
+            texel[3] = 255;
+        }
+    }
+    Texture* picture = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { picture = engine::texture_from_pixels(side, side, quarters.data()); };
+    run.draw = [&] { draw(picture, -1024, -768, 3072, 2304, 0xFFFFFFFF); };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(20, 20, 0xFF0000));
+    EXPECT_TRUE(pixel_is(1000, 20, 0x00FF00));
+    EXPECT_TRUE(pixel_is(20, 740, 0x0000FF));
+    EXPECT_TRUE(pixel_is(1000, 740, 0xFFFFFF));
+    // Beside the middle, more than a texel (48 x 36 pixels here) from the quarters' edges.
+    EXPECT_TRUE(pixel_is(440, 320, 0xFF0000));
+    EXPECT_TRUE(pixel_is(590, 320, 0x00FF00));
+    EXPECT_TRUE(pixel_is(440, 450, 0x0000FF));
+    EXPECT_TRUE(pixel_is(590, 450, 0xFFFFFF));
+}
+
 TEST(EngineDraw, RenderTargetCoversTheWholeScreenAndDrawsBackStretched) {
     Texture* still = nullptr;
     engine::RenderTarget* target = nullptr;

@@ -38,7 +38,8 @@ std::string LevelFolders::log() const {
 }
 
 void use_fixture_scenes(harness::HeadlessGame& game, const harness::TempDir& program) {
-    const std::string folder = harness::mirror_data_folder(program);
+    // The scenes bring portraits of their own, which the shared one would hide.
+    const std::string folder = harness::mirror_data_folder(program, {"images/face.png"});
     const fs::path data = fs::path(folder) / "data";
     fs::copy(fixture_folder() + "levels", data / "levels", fs::copy_options::recursive);
     fs::copy(fixture_folder() + "images", data / "images",

@@ -1,7 +1,9 @@
 #include "engine/batch.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -165,13 +167,158 @@ inline void append(const Quad& q, const QuadUv& uv) {
     out[3] = {{q.x[3], q.y[3]}, q.colour[3], uv.corner[3]};
 }
 
+// SDL's software renderer works out texture coordinates as texel x twice the triangle's area
+// in 32 bits, which overflows for a large triangle on a large texture: a picture scaled
+// beyond the screen's edges comes out sheared along the triangles' seams, or the renderer
+// reads outside the texture. Such triangles are therefore cut on the CPU, to the clip
+// rectangle and into square tiles. Smaller triangles are left to the renderer, which maps
+// them exactly. Position, texture coordinate
+// and colour all vary linearly over a triangle, so each piece keeps the mapping of the
+// triangle it was cut from, up to the renderer truncating each new corner to a whole texel:
+// at the game's magnifications of at most three, a shift of at most three pixels.
+struct ClipVertex {
+    float x, y, u, v, r, g, b, a;
+};
+
+constexpr float tile_side = 256;
+// A triangle cut to the clip rectangle has at most seven corners, and a tile's four cuts add
+// at most four more.
+constexpr int max_corners = 12;
+// Twice a triangle's area, in the renderer's half-pixel units, times a texel coordinate
+// must stay below 2^31; this leaves a margin of two.
+constexpr double largest_area_times_texels = 1 << 30;
+
+bool too_large(float width, float height, const QuadTexture& texture) {
+    const double doubled_area = 8.0 * width * height;
+    return doubled_area * std::max(texture.stored_w, texture.stored_h) >= largest_area_times_texels;
+}
+
+ClipVertex mix(const ClipVertex& p, const ClipVertex& q, float t) {
+    const auto at = [t](float a, float b) { return a + (b - a) * t; };
+    return {at(p.x, q.x), at(p.y, q.y), at(p.u, q.u), at(p.v, q.v),
+            at(p.r, q.r), at(p.g, q.g), at(p.b, q.b), at(p.a, q.a)};
+}
+
+// Keeps the part of a convex polygon on the inner side of one clip edge: where
+// side x (coordinate - bound) is not negative. Returns the new number of vertices.
+int clip_polygon(const ClipVertex* in, int count, ClipVertex* out, bool on_x, float bound,
+                 float side) {
+    const auto inner = [&](const ClipVertex& p) { return side * ((on_x ? p.x : p.y) - bound); };
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& p = in[i];
+        const ClipVertex& q = in[(i + 1) % count];
+        const float dp = inner(p);
+        const float dq = inner(q);
+        if (dp >= 0) out[kept++] = p;
+        if ((dp >= 0) != (dq >= 0)) out[kept++] = mix(p, q, dp / (dp - dq));
+    }
+    return kept;
+}
+
+ClipVertex clip_vertex(const Quad& q, const QuadUv& uv, int corner) {
+    const SDL_Color& c = q.colour[corner];
+    return {q.x[corner],
+            q.y[corner],
+            uv.corner[corner].x,
+            uv.corner[corner].y,
+            static_cast<float>(c.r),
+            static_cast<float>(c.g),
+            static_cast<float>(c.b),
+            static_cast<float>(c.a)};
+}
+
+SDL_Vertex vertex_of(const ClipVertex& p) {
+    const auto byte = [](float value) {
+        return static_cast<Uint8>(std::clamp(std::nearbyint(value), 0.0f, 255.0f));
+    };
+    return {{p.x, p.y}, {byte(p.r), byte(p.g), byte(p.b), byte(p.a)}, {p.u, p.v}};
+}
+
+// A convex polygon as a fan, two triangles to each quad slot of the run (the last one
+// degenerate when the count is odd).
+void append_polygon(const ClipVertex* polygon, int count) {
+    for (int i = 1; i + 1 < count; i += 2) {
+        if (run.quads == run.room) grow();
+        SDL_Vertex* out = &run.vertices[static_cast<std::size_t>(run.quads++) * 4];
+        out[0] = vertex_of(polygon[0]);
+        out[1] = vertex_of(polygon[i]);
+        out[2] = vertex_of(polygon[i + 1]);
+        out[3] = vertex_of(polygon[std::min(i + 2, count - 1)]);
+    }
+}
+
+struct Bounds {
+    float left, top, right, bottom;
+};
+
+// Cuts a convex polygon to a rectangle; each of the four cuts adds at most one corner.
+// Returns the corners left, in `polygon`.
+int cut_to(ClipVertex* polygon, int count, const Bounds& box) {
+    ClipVertex other[max_corners];
+    count = clip_polygon(polygon, count, other, true, box.left, 1);
+    count = clip_polygon(other, count, polygon, true, box.right, -1);
+    count = clip_polygon(polygon, count, other, false, box.top, 1);
+    return clip_polygon(other, count, polygon, false, box.bottom, -1);
+}
+
+Bounds bounds_of(const ClipVertex* polygon, int count) {
+    Bounds box{polygon[0].x, polygon[0].y, polygon[0].x, polygon[0].y};
+    for (int i = 1; i < count; ++i) {
+        box = {std::min(box.left, polygon[i].x), std::min(box.top, polygon[i].y),
+               std::max(box.right, polygon[i].x), std::max(box.bottom, polygon[i].y)};
+    }
+    return box;
+}
+
+void append_tiled(const ClipVertex* polygon, int count, const QuadTexture& texture) {
+    const Bounds box = bounds_of(polygon, count);
+    if (!too_large(box.right - box.left, box.bottom - box.top, texture)) {
+        append_polygon(polygon, count);
+        return;
+    }
+    for (float top = std::floor(box.top / tile_side) * tile_side; top < box.bottom;
+         top += tile_side) {
+        for (float left = std::floor(box.left / tile_side) * tile_side; left < box.right;
+             left += tile_side) {
+            ClipVertex tile[max_corners];
+            std::copy(polygon, polygon + count, tile);
+            const int corners = cut_to(tile, count, {left, top, left + tile_side, top + tile_side});
+            append_polygon(tile, corners);
+        }
+    }
+}
+
+void append_clipped(const Quad& q, const QuadUv& uv, const QuadTexture& texture) {
+    const SDL_Rect& clip = render().clip_rect;
+    const Bounds clip_box{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                          static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+    for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        ClipVertex polygon[max_corners];
+        for (int i = 0; i < 3; ++i) {
+            polygon[i] = clip_vertex(q, uv, triangle[static_cast<size_t>(i)]);
+        }
+        append_tiled(polygon, cut_to(polygon, 3, clip_box), texture);
+    }
+}
+
+bool needs_cutting(const Quad& q, const QuadTexture& texture) {
+    const auto [left, right] = std::minmax({q.x[0], q.x[1], q.x[2], q.x[3]});
+    const auto [top, bottom] = std::minmax({q.y[0], q.y[1], q.y[2], q.y[3]});
+    return too_large(right - left, bottom - top, texture);
+}
+
 }  // namespace
 
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
     start_run(texture.texture, blend);
     const UvRule rule = render().software ? software_rule(quad, source) : UvRule::exact;
-    append(quad, uv_of(texture, source, rule));
+    if (rule == UvRule::software_triangles && needs_cutting(quad, texture)) {
+        append_clipped(quad, uv_of(texture, source, rule), texture);
+    } else {
+        append(quad, uv_of(texture, source, rule));
+    }
 }
 
 void batch_fill(SDL_BlendMode blend, Quad& quad) {
