@@ -266,7 +266,7 @@ TEST(EngineDraw, ClippedScaledSpriteKeepsItsTexelsInPlace) {
 // A picture scaled far past the screen's edges, as the diary's chapter picture grows, keeps
 // every part of it in place instead of shearing along the triangles' seams.
 TEST(EngineDraw, APictureLargerThanTheScreenKeepsItsQuartersInPlace) {
-    constexpr int side = 64;
+    constexpr int side = 256;
     std::vector<std::uint8_t> quarters(side * side * 4);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -288,7 +288,7 @@ TEST(EngineDraw, APictureLargerThanTheScreenKeepsItsQuartersInPlace) {
     EXPECT_TRUE(pixel_is(1000, 20, 0x00FF00));
     EXPECT_TRUE(pixel_is(20, 740, 0x0000FF));
     EXPECT_TRUE(pixel_is(1000, 740, 0xFFFFFF));
-    // Beside the middle, more than a texel (48 x 36 pixels here) from the quarters' edges.
+    // Beside the middle, well away from the quarters' edges.
     EXPECT_TRUE(pixel_is(440, 320, 0xFF0000));
     EXPECT_TRUE(pixel_is(590, 320, 0x00FF00));
     EXPECT_TRUE(pixel_is(440, 450, 0x0000FF));
