@@ -1,5 +1,7 @@
 // Loading and reading textures, and reading picture sizes from file headers.
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <fstream>
 #include <string>
@@ -33,8 +35,25 @@ void write_bytes(const std::string& path, const Bytes& bytes) {
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
 }
 
-const std::string jpeg_fixture =
-    std::string(QUILLMOOR_SOURCE_DIR) + "/tests/fixtures/solid_16x8.jpg";
+// A 16 x 8 JPEG of the colour 40, 120, 200, written by SDL_image into the test's temporary folder.
+Bytes jpeg_fixture() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGB888);
+    EXPECT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 40, 120, 200));
+    const std::string path = testing::TempDir() + "solid_16x8.jpg";
+    EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    return read_bytes(path);
+}
+
+// Where a baseline frame header (marker FF C0) starts.
+std::size_t frame_header_at(const Bytes& jpeg) {
+    for (std::size_t at = 0; at + 1 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) return at;
+    }
+    ADD_FAILURE() << "no frame header";
+    return 0;
+}
 
 void put_big_endian(Bytes& bytes, std::size_t at, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i)
@@ -55,7 +74,7 @@ TEST(ImageHeader, ReadsTheSizeOfPngAndJpegWithoutDecoding) {
                              'I',  'H', 'D', 'R', 0,    0,    0xEA, 0x60, 0, 0, 0x01, 0x00};
     Bytes wrong_chunk = png_start;
     wrong_chunk[12] = 'X';
-    const Bytes jpeg = read_bytes(jpeg_fixture);
+    const Bytes jpeg = jpeg_fixture();
     ASSERT_GT(jpeg.size(), 200u);
     // Huffman tables (C4) are no frame header; fill bytes may stand before a marker.
     const Bytes tables_then_progressive = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x03, 0x00,
@@ -106,9 +125,9 @@ TEST(EngineTexture, LoadsPicturesAndFallsBackToTheDefaultTexture) {
     put_big_endian(huge, 16, 60000, 4);
     put_big_endian(huge, 20, 60000, 4);
     write_bytes(folder + "huge.png", huge);
-    Bytes jpeg = read_bytes(jpeg_fixture);
+    Bytes jpeg = jpeg_fixture();
     write_bytes(folder + "photo.jpg", jpeg);
-    put_big_endian(jpeg, 158 + 7, 5000, 2);  // the frame header's width
+    put_big_endian(jpeg, frame_header_at(jpeg) + 7, 5000, 2);  // the frame header's width
     write_bytes(folder + "wide.jpg", jpeg);
     Bytes cut = read_bytes(folder + "tiny.png");
     cut.resize(40);

@@ -1,5 +1,8 @@
 #include "level_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "app/frame_state.h"
@@ -8,6 +11,7 @@
 #include "frontend/profile.h"
 #include "frontend/profile_name.h"
 #include "level/level_handlers.h"
+#include "png_fixture.h"
 #include "resources/loc_tables.h"
 
 namespace level_fixture {
@@ -37,13 +41,41 @@ std::string LevelFolders::log() const {
     return harness::read_file(root_.path() + "user/log.txt");
 }
 
+namespace {
+
+// The scenes' pictures, one colour each; the portraits are bigger so a test can find them.
+struct FixturePicture {
+    const char* path;  // under images/
+    int side;
+    std::uint32_t argb;
+};
+
+const FixturePicture fixture_pictures[] = {
+    {"scene1/face", 32, 0xFFE6BEA0},       {"scene1/h_obs_dust", 8, 0xFF808080},
+    {"scene1/ho_chest_bg", 8, 0xFF3C2814}, {"scene1/ho_key", 8, 0xFF28DC28},
+    {"scene1/q_chest", 8, 0xFF785014},     {"scene1/q_door", 8, 0xFF5A3C1E},
+    {"scene1/q_key", 8, 0xFF28C828},       {"scene1/q_lamp", 8, 0xFFFAFA96},
+    {"scene1/s_coin", 8, 0xFFDCC828},      {"scene1/s_cup", 8, 0xFFC82828},
+    {"scene10/face", 32, 0xFFE6BEA0},      {"scene10/q_frame", 8, 0xFFA0783C},
+    {"scene2/face", 32, 0xFFE6BEA0},       {"scene2/q_bell", 8, 0xFFC8C8C8},
+};
+
+void write_fixture_pictures(const fs::path& images) {
+    for (const FixturePicture& picture : fixture_pictures) {
+        const fs::path path = images / (std::string(picture.path) + ".png");
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(fixture::write_png(path.string(), picture.side, picture.side, picture.argb));
+    }
+}
+
+}  // namespace
+
 void use_fixture_scenes(harness::HeadlessGame& game, const harness::TempDir& program) {
     // The scenes bring portraits of their own, which the shared one would hide.
     const std::string folder = harness::mirror_data_folder(program, {"images/face.png"});
     const fs::path data = fs::path(folder) / "data";
     fs::copy(fixture_folder() + "levels", data / "levels", fs::copy_options::recursive);
-    fs::copy(fixture_folder() + "images", data / "images",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    write_fixture_pictures(data / "images");
     game.options().program_dir = folder;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fixture scenes of tests/fixtures/level_data: level files, close-up lists and tiny
+// The fixture scenes of tests/fixtures/level_data: level files and close-up lists, with tiny
 // pictures for "scene1", "scene2" and "scene10".
 #include <functional>
 #include <map>
