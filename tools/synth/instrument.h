@@ -7,7 +7,7 @@
 namespace synth {
 
 struct Instrument {
-    VoiceSpec voice;
+    VoiceRecipe voice;
     double pitch = 440.0;  // Hz, when the caller gives none
     double length = 0.3;   // seconds held, when the caller gives none
     double level_db = 0.0;

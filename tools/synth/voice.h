@@ -26,7 +26,7 @@ struct FilterSetting {
     double q = 0.707;
 };
 
-struct VoiceSpec {
+struct VoiceRecipe {
     VoiceKind kind = VoiceKind::sine;
     NoiseColour colour = NoiseColour::white;
     Envelope env;
@@ -54,8 +54,8 @@ struct Note {
 };
 
 // Seconds from the note's start until it has died away.
-double voice_length(const VoiceSpec& spec, const Note& note);
+double voice_length(const VoiceRecipe& recipe, const Note& note);
 
-std::vector<float> render_voice(const VoiceSpec& spec, const Note& note, double rate);
+std::vector<float> render_voice(const VoiceRecipe& recipe, const Note& note, double rate);
 
 }  // namespace synth

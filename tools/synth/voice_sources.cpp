@@ -51,8 +51,8 @@ double mallet_share(VoiceKind kind) {
     }
 }
 
-void add_mallet(std::vector<float>& out, const VoiceSpec& spec, const Note& note, double rate) {
-    const double share = mallet_share(spec.kind) * 2.0 * spec.bright;
+void add_mallet(std::vector<float>& out, const VoiceRecipe& recipe, const Note& note, double rate) {
+    const double share = mallet_share(recipe.kind) * 2.0 * recipe.bright;
     if (share <= 0.0) return;
     Noise noise(NoiseColour::white, note.seed ^ 0x5bd1e995u);
     OnePoleLowpass dark;
@@ -81,60 +81,62 @@ float oscillator_wave(VoiceKind kind, double phase, double dt) {
     }
 }
 
-std::vector<float> noise_source(const VoiceSpec& spec, const Note& note, int samples) {
+std::vector<float> noise_source(const VoiceRecipe& recipe, const Note& note, int samples) {
     std::vector<float> out(samples);
-    Noise noise(spec.colour, note.seed);
+    Noise noise(recipe.colour, note.seed);
     for (float& sample : out)
         sample = noise.next();
     return out;
 }
 
-std::vector<float> fm_source(const VoiceSpec& spec, const Note& note, int samples, double rate) {
+std::vector<float> fm_source(const VoiceRecipe& recipe, const Note& note, int samples,
+                             double rate) {
     std::vector<float> out(samples);
     double carrier = 0.0, modulator = 0.0;
     for (int i = 0; i < samples; ++i) {
         const double t = i / rate;
-        const double f = pitch_at(spec, note.frequency, t);
-        const double index =
-            spec.fm_decay > 0.0 ? spec.fm_index * std::exp(-t / spec.fm_decay) : spec.fm_index;
+        const double f = pitch_at(recipe, note.frequency, t);
+        const double index = recipe.fm_decay > 0.0
+                                 ? recipe.fm_index * std::exp(-t / recipe.fm_decay)
+                                 : recipe.fm_index;
         const double bent = carrier + index * sine_of_phase(modulator) / (2.0 * kPi);
         out[i] = sine_of_phase(bent - std::floor(bent));
         carrier = std::fmod(carrier + f / rate, 1.0);
-        modulator = std::fmod(modulator + f * spec.fm_ratio / rate, 1.0);
+        modulator = std::fmod(modulator + f * recipe.fm_ratio / rate, 1.0);
     }
     return out;
 }
 
 }  // namespace
 
-double pitch_at(const VoiceSpec& spec, double base, double t) {
+double pitch_at(const VoiceRecipe& recipe, double base, double t) {
     double f = base;
-    if (spec.glide_time > 0.0 && spec.glide_ratio != 1.0) {
-        f *= std::exp(std::log(spec.glide_ratio) * std::min(t / spec.glide_time, 1.0));
+    if (recipe.glide_time > 0.0 && recipe.glide_ratio != 1.0) {
+        f *= std::exp(std::log(recipe.glide_ratio) * std::min(t / recipe.glide_time, 1.0));
     }
-    if (spec.vibrato_depth != 0.0) {
-        f *= std::exp2(spec.vibrato_depth * std::sin(2.0 * kPi * spec.vibrato_rate * t) / 12.0);
+    if (recipe.vibrato_depth != 0.0) {
+        f *= std::exp2(recipe.vibrato_depth * std::sin(2.0 * kPi * recipe.vibrato_rate * t) / 12.0);
     }
     return f;
 }
 
-std::vector<float> oscillator_source(const VoiceSpec& spec, const Note& note, int samples,
+std::vector<float> oscillator_source(const VoiceRecipe& recipe, const Note& note, int samples,
                                      double rate) {
-    if (spec.kind == VoiceKind::noise) return noise_source(spec, note, samples);
-    if (spec.kind == VoiceKind::fm) return fm_source(spec, note, samples, rate);
+    if (recipe.kind == VoiceKind::noise) return noise_source(recipe, note, samples);
+    if (recipe.kind == VoiceKind::fm) return fm_source(recipe, note, samples, rate);
     std::vector<float> out(samples, 0.0f);
     std::vector<double> step(samples);
     for (int i = 0; i < samples; ++i)
-        step[i] = pitch_at(spec, note.frequency, i / rate) / rate;
-    const int voices = std::max(spec.unison, 1);
+        step[i] = pitch_at(recipe, note.frequency, i / rate) / rate;
+    const int voices = std::max(recipe.unison, 1);
     Rng rng(note.seed);
     for (int v = 0; v < voices; ++v) {
         const double spread = voices == 1 ? 0.0 : 2.0 * v / (voices - 1) - 1.0;
-        const double detune = std::exp2(spread * spec.detune_cents / 1200.0);
+        const double detune = std::exp2(spread * recipe.detune_cents / 1200.0);
         double phase = voices == 1 ? 0.0 : rng.uniform();
         for (int i = 0; i < samples; ++i) {
             const double dt = step[i] * detune;
-            out[i] += oscillator_wave(spec.kind, phase, dt);
+            out[i] += oscillator_wave(recipe.kind, phase, dt);
             phase += dt;
             if (phase >= 1.0) phase -= 1.0;
         }
@@ -146,19 +148,20 @@ std::vector<float> oscillator_source(const VoiceSpec& spec, const Note& note, in
 }
 
 // Karplus-Strong string: a noise burst circulating in a tuned, slightly lossy delay line.
-std::vector<float> pluck_source(const VoiceSpec& spec, const Note& note, int samples, double rate) {
+std::vector<float> pluck_source(const VoiceRecipe& recipe, const Note& note, int samples,
+                                double rate) {
     std::vector<float> out(samples, 0.0f);
     // The two-point average in the loop adds half a sample of delay; an allpass tunes the rest.
     const double loop = std::max(rate / note.frequency - 0.5, 2.0);
     const int whole = static_cast<int>(loop);
     const double frac = loop - whole;
     const double allpass = (1.0 - frac) / (1.0 + frac);
-    const double feedback = std::pow(10.0, -3.0 / (spec.decay * note.frequency));
+    const double feedback = std::pow(10.0, -3.0 / (recipe.decay * note.frequency));
 
     std::vector<double> line(whole + 1, 0.0);
     Noise noise(NoiseColour::white, note.seed);
     OnePoleLowpass soften;
-    soften.tune(note.frequency * (1.0 + 24.0 * spec.bright), rate);
+    soften.tune(note.frequency * (1.0 + 24.0 * recipe.bright), rate);
     for (int i = 0; i <= whole; ++i)
         line[i] = soften.process(noise.next());
 
@@ -179,14 +182,15 @@ std::vector<float> pluck_source(const VoiceSpec& spec, const Note& note, int sam
 }
 
 // Struck object: a handful of exponentially decaying partials, each a two-pole resonator.
-std::vector<float> modal_source(const VoiceSpec& spec, const Note& note, int samples, double rate) {
+std::vector<float> modal_source(const VoiceRecipe& recipe, const Note& note, int samples,
+                                double rate) {
     std::vector<float> out(samples, 0.0f);
-    const auto& partials = partials_of(spec.kind);
+    const auto& partials = partials_of(recipe.kind);
     for (size_t p = 0; p < partials.size(); ++p) {
         const double f = note.frequency * partials[p].ratio;
         if (f > rate * 0.45) break;
-        const double amp = partials[p].amp * (p == 0 ? 1.0 : 2.0 * spec.bright);
-        const double r = std::exp(-kLn1000 / (spec.decay * partials[p].decay * rate));
+        const double amp = partials[p].amp * (p == 0 ? 1.0 : 2.0 * recipe.bright);
+        const double r = std::exp(-kLn1000 / (recipe.decay * partials[p].decay * rate));
         const double w = 2.0 * kPi * f / rate;
         const double c1 = 2.0 * r * std::cos(w), c2 = r * r;
         double y2 = 0.0, y1 = amp * r * std::sin(w);
@@ -197,7 +201,7 @@ std::vector<float> modal_source(const VoiceSpec& spec, const Note& note, int sam
             y1 = y;
         }
     }
-    add_mallet(out, spec, note, rate);
+    add_mallet(out, recipe, note, rate);
     return out;
 }
 

@@ -7,11 +7,13 @@
 namespace synth {
 
 // Pitch in Hz at time t, with glide and vibrato applied.
-double pitch_at(const VoiceSpec& spec, double base, double t);
+double pitch_at(const VoiceRecipe& recipe, double base, double t);
 
-std::vector<float> oscillator_source(const VoiceSpec& spec, const Note& note, int samples,
+std::vector<float> oscillator_source(const VoiceRecipe& recipe, const Note& note, int samples,
                                      double rate);
-std::vector<float> pluck_source(const VoiceSpec& spec, const Note& note, int samples, double rate);
-std::vector<float> modal_source(const VoiceSpec& spec, const Note& note, int samples, double rate);
+std::vector<float> pluck_source(const VoiceRecipe& recipe, const Note& note, int samples,
+                                double rate);
+std::vector<float> modal_source(const VoiceRecipe& recipe, const Note& note, int samples,
+                                double rate);
 
 }  // namespace synth
