@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "effects/particles.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
@@ -71,8 +71,8 @@ std::unique_ptr<TParticleSystem> full_system(int side) {
     auto system = std::make_unique<TParticleSystem>();
     const std::string image = image_name(side);
     for (int i = 0; i < live_particles; ++i) {
-        effects::emit(*system, image, 0xFFAA8822, app::Random(1024), app::Random(768), 0, 0, 1, 0,
-                      additive, app::Random(360), 0, false, false, 0);
+        effects::emit(*system, image, 0xFFAA8822, core::Random(1024), core::Random(768), 0, 0, 1, 0,
+                      additive, core::Random(360), 0, false, false, 0);
     }
     effects::set_frame_time(*system, frame_seconds);
     return system;

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/cursor.h"
-#include "app/frame_state.h"
 #include "app/screen_sequence.h"
+#include "core/frame_state.h"
+#include "core/pointer.h"
+#include "core/screen_sequence.h"
 #include "engine/font.h"
 #include "engine/headless.h"
 #include "engine/text_layout.h"
@@ -182,10 +184,10 @@ TEST(Diary, OpeningAdvancesUnseenWhileTheMenusAreStillDark) {
     DiaryGame game(3);
     bool dark = true;
     game.before_diary_frame = [&] {
-        if (dark) app::menu_fade_alpha = 4;
+        if (dark) core::menu_fade_alpha = 4;
     };
     game.after_diary_frame = [&] {
-        if (dark) app::menu_fade_alpha = 255;
+        if (dark) core::menu_fade_alpha = 255;
     };
     // Above the small book on the table, inside the green picture on the growing book's cover.
     constexpr int cover_x = 738, cover_y = 380;
@@ -217,7 +219,7 @@ void watch_start(DiaryGame& game, StartWatch& watch) {
         if (diary.starting) watch.volumes.push_back(resources::music.volume);
         const bool covers = std::nearbyint(diary.preview_sx * 800) == 1024;
         if (covers && watch.covered_at < 0) watch.covered_at = frame;
-        if (app::screen_state == 8 && watch.started_at < 0) watch.started_at = frame;
+        if (core::screen_state == 8 && watch.started_at < 0) watch.started_at = frame;
     };
 }
 
@@ -241,19 +243,19 @@ TEST(Diary, NewPlayerStartsTheFirstChapterFromItsPicture) {
         {std::string("click ") + picture + "\nwait 1",
          [] {
              EXPECT_TRUE(diary.starting);
-             EXPECT_TRUE(app::click_effects_off) << "the cursor's click and sparks are off";
+             EXPECT_TRUE(core::click_effects_off) << "the cursor's click and sparks are off";
          }},
         {"wait 200",
          [] {
-             EXPECT_EQ(app::screen_state, 8);
+             EXPECT_EQ(core::screen_state, 8);
              EXPECT_EQ(level::level.scene_name, "scene1");
              EXPECT_FALSE(gui::element_named("wnd_level").visible) << "faded out";
-             EXPECT_FALSE(app::click_effects_off);
+             EXPECT_FALSE(core::click_effects_off);
          }},
     });
     ASSERT_GE(watch.covered_at, 0);
     EXPECT_EQ(watch.started_at, watch.covered_at + 1);
-    EXPECT_EQ(frontend::quit_volume, volume_before);
+    EXPECT_EQ(resources::quit_volume, volume_before);
     ASSERT_FALSE(watch.volumes.empty());
     EXPECT_TRUE(std::is_sorted(watch.volumes.rbegin(), watch.volumes.rend()))
         << "the music only falls";
@@ -280,7 +282,7 @@ TEST(Diary, StartsOnlyFromAStillPageAndOpensAgainOnTheNewestChapter) {
         {"wait 1", [&] { pressed_at = engine::headless::frames_run(); }},
         {std::string("click ") + start_button + "\nwait 200\n",
          [&] {
-             EXPECT_EQ(app::screen_state, 8);
+             EXPECT_EQ(core::screen_state, 8);
              EXPECT_EQ(level::level.chapter, 1) << "the shown chapter starts";
              EXPECT_EQ(plays_of("wah", pressed_at), 1);
              EXPECT_EQ(plays_of("click", pressed_at), 1) << "the cursor's, on the press";
@@ -288,7 +290,7 @@ TEST(Diary, StartsOnlyFromAStillPageAndOpensAgainOnTheNewestChapter) {
          }},
         {"wait 20",
          [] {
-             EXPECT_EQ(app::screen_state, 7);
+             EXPECT_EQ(core::screen_state, 7);
              EXPECT_TRUE(diary.opening) << "the book opens again";
              EXPECT_EQ(diary.shown_chapter, 2) << "on the newest chapter";
              EXPECT_TRUE(gui::element_named("btn_13a").visible);

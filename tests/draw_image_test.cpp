@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame_state.h"
+#include "core/frame_state.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/headless.h"
@@ -264,7 +264,7 @@ TEST_F(DrawnFrame, OldFilmSmearsOneScrollingRowOverThePicture) {
     }
     picture("old", 4, 8, rows);
     draw([] {
-        app::frame_factor = 0.0375;  // three pixels a call
+        core::frame_factor = 0.0375;  // three pixels a call
         // The streaks come from the main library whichever one is current.
         resources::images_current = &resources::images_preview;
         for (int call = 0; call < 5; ++call) {

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/paths.h"
-#include "app/required_data.h"
+#include "core/paths.h"
+#include "core/required_data.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/font.h"
@@ -88,14 +88,14 @@ TEST_F(Fonts, AMissingDescriptionFileIsRequiredData) {
     try {
         resources::LoadFont(fonts_, path, "font1");
         FAIL() << "no error for a missing glyph table";
-    } catch (const app::RequiredDataError& error) {
+    } catch (const core::RequiredDataError& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
     EXPECT_TRUE(fonts_.list.empty());
 }
 
 TEST_F(Fonts, GameFontsComeFromTheDataFolderInOrder) {
-    app::data_folder = folder_.path();
+    core::data_folder = folder_.path();
     ASSERT_TRUE(engine::dir_create(folder_.path() + "fonts"));
     for (const char* name : {"font1", "font2", "font3", "font4"}) {
         resources::images_main.AddImage({name, nullptr});

@@ -1,9 +1,10 @@
 // The in-game frame: the frozen-scene still and the rapid-click penalty.
 #include <gtest/gtest.h>
 
-#include "app/frame_state.h"
 #include "app/game_state.h"
-#include "app/scene_still.h"
+#include "core/click_penalty.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/headless.h"
@@ -12,6 +13,7 @@
 #include "gui/handlers.h"
 #include "harness/headless_game.h"
 #include "level/level.h"
+#include "player/profile.h"
 
 using harness::HeadlessGame;
 
@@ -22,11 +24,11 @@ namespace {
 void play_scene(HeadlessGame& game, const char* mode, std::function<bool(long)> step) {
     long game_frames = -1;
     game.run([&](long) {
-        if (game_frames < 0 && app::screen_state == 7) {
+        if (game_frames < 0 && core::screen_state == 7) {
             level::level.mode = mode;
             gui::element_named("wnd_menu").show = false;
             gui::element_named("wnd_game").show = true;
-            app::screen_state = 8;
+            core::screen_state = 8;
             game_frames = 0;
         }
         return game_frames < 0 || step(game_frames++);
@@ -48,10 +50,10 @@ TEST(GameState, AFreezeCapturesTheSceneAndFadesTheStillInOverASecond) {
     std::vector<float> still_alpha;
     bool taken_a_frame_later = false;
     play_scene(game, "quest", [&](long frame) {
-        if (frame == 10) app::scene_frozen = true;
-        if (frame == 11) taken_a_frame_later = app::snapshot_taken;
+        if (frame == 10) core::scene_frozen = true;
+        if (frame == 11) taken_a_frame_later = core::snapshot_taken;
         if (frame == 12) backdrop_colour = 0x0022CC;  // the live scene changes under the still
-        if (frame >= 11) still_alpha.push_back(app::snapshot_alpha);
+        if (frame >= 11) still_alpha.push_back(core::snapshot_alpha);
         return frame < 11 + 75;
     });
     EXPECT_TRUE(taken_a_frame_later);
@@ -69,12 +71,12 @@ TEST(GameState, TheStillFadesOutWhenTheFreezeEnds) {
     float alpha_before = 0;
     float alpha_after = 0;
     play_scene(game, "quest", [&](long frame) {
-        if (frame == 1) app::scene_frozen = true;
+        if (frame == 1) core::scene_frozen = true;
         if (frame == 80) {
-            alpha_before = app::snapshot_alpha;
-            app::scene_frozen = false;
+            alpha_before = core::snapshot_alpha;
+            core::scene_frozen = false;
         }
-        if (frame == 110) alpha_after = app::snapshot_alpha;
+        if (frame == 110) alpha_after = core::snapshot_alpha;
         return frame < 110;
     });
     EXPECT_FLOAT_EQ(alpha_before, 255);
@@ -103,15 +105,15 @@ TEST_P(MissClicks, LockTheSearchOnlyWhenQuick) {
             engine::headless::mouse_move(40, 40);
             engine::headless::mouse_press(engine::MOUSE_LEFT);
         }
-        if (app::click_lock && locked_at < 0) locked_at = engine::time_ms();
-        if (locked_at >= 0 && !app::click_lock && unlocked_at < 0) unlocked_at = engine::time_ms();
-        locked = locked || app::click_lock;
+        if (core::click_lock && locked_at < 0) locked_at = engine::time_ms();
+        if (locked_at >= 0 && !core::click_lock && unlocked_at < 0) unlocked_at = engine::time_ms();
+        locked = locked || core::click_lock;
         return frame < 10 + 2 * gap_frames + 240;
     });
     EXPECT_EQ(locked, c.locks);
     if (c.locks) {
         EXPECT_NEAR(unlocked_at - locked_at, 3000, 40);
-        EXPECT_TRUE(app::drain_shown);
+        EXPECT_TRUE(player::drain_shown);
     }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/pointer.h"
 #include "gui/element_list.h"
 #include "gui/handlers.h"
 #include "gui/hit_tests.h"
-#include "gui/pointer_hint.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -135,9 +135,9 @@ TEST(GuiHitTests, BordersAndPointerHint) {
     };
     gui::set_gui_input(100, 50, false, false, 0);
     for (const Case& c : cases) {
-        app::pointer_hint = false;
+        core::pointer_hint = false;
         EXPECT_EQ(c.test(), c.hit) << c.what;
-        EXPECT_EQ(app::pointer_hint, c.hint) << c.what;
+        EXPECT_EQ(core::pointer_hint, c.hint) << c.what;
     }
 }
 

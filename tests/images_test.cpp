@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
 #include "engine/texture.h"
 #include "harness/headless_game.h"
 #include "png_fixture.h"
@@ -153,7 +153,7 @@ TEST(FileList, AFolderOfMoreThan1025FilesKeepsTheFirst1025) {
 class ImageSets : public testing::Test {
 protected:
     void SetUp() override {
-        app::data_folder = data_.path();
+        core::data_folder = data_.path();
         const std::string images = data_.path() + "images/";
         for (const char* folder : {"", "splash/", "preview/", "scene1/", "scene2/"}) {
             fs::create_directories(images + folder);
@@ -183,9 +183,9 @@ protected:
     // Every loader asks for a zero time step on the next frame.
     template <typename Load>
     static void load(Load loader) {
-        app::skip_frame_time = false;
+        core::skip_frame_time = false;
         loader();
-        EXPECT_TRUE(app::skip_frame_time);
+        EXPECT_TRUE(core::skip_frame_time);
     }
 
     harness::TempDir data_;

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
 #include "engine/app.h"
-#include "frontend/profile.h"
-#include "frontend/profile_name.h"
 #include "level/level_handlers.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 #include "png_fixture.h"
 #include "resources/loc_tables.h"
 
@@ -26,10 +26,10 @@ LevelFolders::LevelFolders() {
     fs::create_directories(root_.path() + "data");
     fs::copy(fixture_folder() + "levels", data_levels(), fs::copy_options::recursive);
     fs::create_directories(root_.path() + "user/Players/Tester-data");
-    app::data_folder = root_.path() + "data/";
-    app::user_folder = root_.path() + "user/";
-    frontend::profile_name = "Tester";
-    engine::set_log_file(app::user_folder + "log.txt");
+    core::data_folder = root_.path() + "data/";
+    core::user_folder = root_.path() + "user/";
+    player::profile_name = "Tester";
+    engine::set_log_file(core::user_folder + "log.txt");
     engine::set_logging(true);
 }
 
@@ -96,18 +96,18 @@ void FixtureGame::run(std::function<bool(long frame)> step) {
     long menu_frames = -1;
     game_.run([&](long frame) {
         if (frame == 0) {
-            frontend::profile_name = "Tester";
-            frontend::reset_profile();
-            frontend::reached_chapter = reached_chapter;
-            frontend::save_profile();
+            player::profile_name = "Tester";
+            player::reset_profile();
+            player::reached_chapter = reached_chapter;
+            player::save_profile();
             for (const auto& [name, contents] : saved_) {
                 harness::write_file(save_folder() + name, contents);
             }
         }
-        if (menu_frames < 0 && app::screen_state == 7) {
+        if (menu_frames < 0 && core::screen_state == 7) {
             // The options file named no profile, so the menus start without one.
-            frontend::profile_name = "Tester";
-            frontend::reached_chapter = reached_chapter;
+            player::profile_name = "Tester";
+            player::reached_chapter = reached_chapter;
             for (const char* scene : {"scene1", "scene2", "scene10"}) {
                 resources::loc_strings.Add(std::string(scene) + "_start",
                                            std::string("The start of ") + scene);

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-#include "app/frame_state.h"
 #include "app/game_state.h"
-#include "app/scene_still.h"
+#include "core/click_penalty.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
 #include "engine/headless.h"
 #include "frontend/main_menu.h"
 #include "frontend/pause_menu.h"
@@ -84,7 +85,7 @@ TEST_P(LevelStart, ResumesOrStartsFresh) {
         EXPECT_EQ(scene.quest_objs[0].x, c.saved_positions ? saved_x : data_x);
         EXPECT_EQ(scene.quest_objs[0].qid, c.saved_positions ? 1 : 0);
         EXPECT_EQ(message_shows("The start of " + scene_name), c.start_message);
-        EXPECT_EQ(app::scene_frozen, c.start_message);
+        EXPECT_EQ(core::scene_frozen, c.start_message);
         EXPECT_EQ(fs::exists(game.save_folder() + "q_chest.cfg"), c.closeup_copy_kept);
         EXPECT_GE(resources::images_main.IndexOf(scene.quest_objs[0].name), 0);
         EXPECT_TRUE(played(engine::headless::SoundCall::stream_play, "bgm.ogg", true));
@@ -120,9 +121,9 @@ TEST(LevelRestart, StartsFreshWithTheLoadedImagesAndResetsTheScene) {
             scene.trail_count = 3;
             scene.trail_points.resize(3);
             gui::element_as<gui::ibutton>("btn_hint")->disabled = true;
-            app::miss_clicks = 2;
-            app::click_lock = true;
-            app::snapshot_alpha = 200;
+            core::miss_clicks = 2;
+            core::click_lock = true;
+            core::snapshot_alpha = 200;
             level::start_level(-1);
         }
         if (frame < 4) return true;
@@ -137,8 +138,8 @@ TEST(LevelRestart, StartsFreshWithTheLoadedImagesAndResetsTheScene) {
         EXPECT_EQ(scene.trail_count, 0);
         EXPECT_TRUE(scene.trail_points.empty());
         EXPECT_FALSE(gui::element_as<gui::ibutton>("btn_hint")->disabled);
-        EXPECT_EQ(app::miss_clicks, 0);
-        EXPECT_FALSE(app::click_lock);
+        EXPECT_EQ(core::miss_clicks, 0);
+        EXPECT_FALSE(core::click_lock);
         return false;
     });
 }
@@ -155,7 +156,7 @@ TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
                 gui::Handler::named("message_ok")();
                 break;
             case 2:
-                EXPECT_FALSE(app::scene_frozen);
+                EXPECT_FALSE(core::scene_frozen);
                 scene.quest_objs[0].state = "inv";
                 scene.quest_objs[0].x = 200;
                 scene.quest_objs[0].y = static_cast<float>(scene.inv_row_y);
@@ -170,7 +171,7 @@ TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
                 frontend::pause_to_diary();
                 break;
             case 10:
-                EXPECT_EQ(app::screen_state, 7);
+                EXPECT_EQ(core::screen_state, 7);
                 frontend::start_chapter(1);
                 break;
             case 12:
@@ -184,7 +185,7 @@ TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
                 EXPECT_EQ(scene.search_objs[0].state, "found");
                 EXPECT_EQ(scene.search_objs[1].state, "item");
                 EXPECT_FALSE(gui::element_named("wnd_mes").show);
-                EXPECT_FALSE(app::scene_frozen);
+                EXPECT_FALSE(core::scene_frozen);
                 return false;
         }
         return true;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
-#include "app/scene_still.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/headless.h"
@@ -99,7 +99,7 @@ void enter_first_chapter() {
     frontend::start_chapter(1);
     gui::element_named("wnd_mes").show = false;
     gui::element_named("wnd_game").show = true;
-    app::scene_frozen = false;
+    core::scene_frozen = false;
 }
 
 // The channels of a screen pixel added up: a measure of its brightness.
@@ -118,7 +118,7 @@ TEST(PauseMenu, FreezesTheSceneAndLeavesForTheMainMenuOnlyAfterSaving) {
          [&] {
              EXPECT_TRUE(shown("wnd_pause"));
              EXPECT_FALSE(shown("wnd_game"));
-             EXPECT_TRUE(app::scene_frozen);
+             EXPECT_TRUE(core::scene_frozen);
              lit = brightness(100, 100);
              EXPECT_GT(lit, 400);
          }},
@@ -129,10 +129,10 @@ TEST(PauseMenu, FreezesTheSceneAndLeavesForTheMainMenuOnlyAfterSaving) {
          }},
         {click(at::dialog_ok),
          [&] {
-             EXPECT_EQ(app::screen_state, 7);
+             EXPECT_EQ(core::screen_state, 7);
              EXPECT_TRUE(shown("wnd_menu"));
              EXPECT_FALSE(shown("wnd_level"));
-             EXPECT_FALSE(app::scene_frozen);
+             EXPECT_FALSE(core::scene_frozen);
              EXPECT_TRUE(fs::exists(menus.players() + "Anna-data/scene1.cfg"));
              EXPECT_NE(menu_fixture::lines_of(menus.players() + "Anna.cfg").at(9), "0")
                  << "the time played is saved";
@@ -154,8 +154,8 @@ TEST(PauseMenu, ResumeAndACancelledRetryGoBackToTheScene) {
          [] {
              EXPECT_FALSE(shown("wnd_pause"));
              EXPECT_TRUE(shown("wnd_game"));
-             EXPECT_FALSE(app::scene_frozen);
-             EXPECT_EQ(app::screen_state, 8);
+             EXPECT_FALSE(core::scene_frozen);
+             EXPECT_EQ(core::screen_state, 8);
          }},
     });
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/frame_state.h"
-#include "app/line_reader.h"
+#include "core/frame_state.h"
+#include "core/line_reader.h"
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "frontend/frontend_handlers.h"
@@ -27,10 +27,10 @@ constexpr long max_frames_to_end = 600;
 class LogoSkipper {
 public:
     bool in_menus(long frame) {
-        if (app::screen_state >= 7) return true;
+        if (core::screen_state >= 7) return true;
         engine::headless::mouse_release(engine::MOUSE_LEFT);
-        if (app::screen_state != logo_state_) {
-            logo_state_ = app::screen_state;
+        if (core::screen_state != logo_state_) {
+            logo_state_ = core::screen_state;
             logo_start_ = frame;
         }
         if (logo_state_ >= 1 && logo_state_ <= 3 && frame - logo_start_ == logo_click_after_frames)
@@ -119,7 +119,7 @@ int MenuGame::play(const std::vector<Step>& steps, Ending ending, const std::str
 }
 
 std::vector<std::string> lines_of(const std::string& path) {
-    app::LineReader reader(harness::read_file(path));
+    core::LineReader reader(harness::read_file(path));
     std::vector<std::string> lines;
     while (std::optional<std::string_view> line = reader.next_line())
         lines.emplace_back(*line);

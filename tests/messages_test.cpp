@@ -2,16 +2,16 @@
 // found-clue window.
 #include <gtest/gtest.h>
 
-#include "app/frame_state.h"
-#include "app/scene_still.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "frontend/main_menu.h"
-#include "frontend/profile.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "level/messages.h"
 #include "level_fixture.h"
+#include "player/profile.h"
 #include "resources/loc_tables.h"
 
 using level_fixture::FixtureGame;
@@ -55,29 +55,29 @@ TEST(StoryMessage, ShowsFreezesAndIsConfirmedUnlessThereIsNoMessage) {
             const int sounds = info_sounds();
             level::show_story_message("silent");
             EXPECT_FALSE(window("wnd_mes").show);
-            EXPECT_FALSE(app::scene_frozen);
+            EXPECT_FALSE(core::scene_frozen);
 
-            app::scene_frozen = true;  // a puzzle or close-up is open
+            core::scene_frozen = true;  // a puzzle or close-up is open
             level::show_story_message("scene1_start");
             EXPECT_FALSE(window("wnd_mes").show);
-            app::scene_frozen = false;
+            core::scene_frozen = false;
             EXPECT_EQ(info_sounds(), sounds);
 
             level::show_story_message("no_such_key");
             EXPECT_TRUE(window("wnd_mes").show);
             EXPECT_EQ(caption("text_mes"), "NULL");
-            EXPECT_TRUE(app::scene_frozen);
+            EXPECT_TRUE(core::scene_frozen);
             EXPECT_FALSE(window("wnd_game").show);
         }
         if (frame == 1) EXPECT_GT(info_sounds(), 0);
         if (frame == 30) {
             // One at a time: a second message waits until the first is gone.
-            app::scene_frozen = false;
+            core::scene_frozen = false;
             level::show_story_message("scene1_start");
             EXPECT_EQ(caption("text_mes"), "NULL");
-            app::scene_frozen = true;
+            core::scene_frozen = true;
             level::message_ok();
-            EXPECT_FALSE(app::scene_frozen);
+            EXPECT_FALSE(core::scene_frozen);
             EXPECT_TRUE(window("wnd_game").show);
             EXPECT_FALSE(window("wnd_mes").show);
         }
@@ -103,7 +103,7 @@ TEST(StoryMessage, TheKnockingOfTheSecondSceneIsADialogueOfTwoLines) {
             EXPECT_EQ(caption("text_mes"), text_of("scene2_start2"));
             EXPECT_TRUE(window("wnd_mes").show);
             EXPECT_EQ(window("wnd_mes").opacity, 0);
-            EXPECT_TRUE(app::scene_frozen);
+            EXPECT_TRUE(core::scene_frozen);
             EXPECT_FALSE(window("wnd_game").show);
         }
         // The new line fades in, but the portrait of the first stays.
@@ -111,7 +111,7 @@ TEST(StoryMessage, TheKnockingOfTheSecondSceneIsADialogueOfTwoLines) {
         if (frame == 80) {
             level::message_ok();
             EXPECT_FALSE(window("wnd_mes").show);
-            EXPECT_FALSE(app::scene_frozen);
+            EXPECT_FALSE(core::scene_frozen);
             EXPECT_TRUE(window("wnd_game").show);
         }
         return frame < 80;
@@ -158,18 +158,18 @@ TEST(QuickMessage, NothingWhileFrozenAndAFreezeHidesTheBand) {
             resources::loc_strings.Add("comment", "A comment");
             level::show_quick_message("silent", 1);
             EXPECT_FALSE(window("wnd_mes2").show);
-            app::scene_frozen = true;
+            core::scene_frozen = true;
             level::show_quick_message("comment", 1);
             EXPECT_FALSE(window("wnd_mes2").show);
-            app::scene_frozen = false;
+            core::scene_frozen = false;
             level::show_quick_message("comment", 1);
             EXPECT_EQ(caption("text_mes2"), "comment#1");
             EXPECT_TRUE(window("wnd_mes2").show);
         }
-        if (frame == 30) app::scene_frozen = true;
+        if (frame == 30) core::scene_frozen = true;
         if (frame == 31) {
             EXPECT_FALSE(window("wnd_mes2").show);
-            app::scene_frozen = false;
+            core::scene_frozen = false;
         }
         // Once the band has faded out, the next message gets its full six seconds.
         if (frame == 200) {
@@ -238,7 +238,7 @@ TEST(FoundClue, ConfirmingShowsTheNoteAboutCluesTheFirstTimeOnly) {
     FixtureGame game;
     auto open_clue = [] {
         level::level.ho_index = 2;
-        app::scene_frozen = true;
+        core::scene_frozen = true;
         window("wnd_fclue").show = true;
         window("wnd_game").show = false;
     };
@@ -249,11 +249,11 @@ TEST(FoundClue, ConfirmingShowsTheNoteAboutCluesTheFirstTimeOnly) {
         }
         if (frame == 70) {
             level::clue_ok();
-            EXPECT_FALSE(app::scene_frozen);
+            EXPECT_FALSE(core::scene_frozen);
             EXPECT_TRUE(window("wnd_game").show);
             EXPECT_FALSE(window("wnd_fclue").show);
             EXPECT_EQ(caption("text_imes"), text_of("hint3"));
-            EXPECT_TRUE(frontend::hint3_shown);
+            EXPECT_TRUE(player::hint3_shown);
             level::hide_note();
         }
         if (frame == 140) {

@@ -1,4 +1,4 @@
-#include "frontend/options_file.h"
+#include "player/options_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/line_reader.h"
-#include "app/safe_file.h"
+#include "core/line_reader.h"
+#include "core/safe_file.h"
 
 namespace {
 
@@ -27,20 +27,22 @@ protected:
     void write_options(const std::string& contents) const {
         std::ofstream(options_file(), std::ios::binary) << contents;
     }
-    std::optional<std::string> read_options() const { return app::read_whole_file(options_file()); }
+    std::optional<std::string> read_options() const {
+        return core::read_whole_file(options_file());
+    }
 
     harness::TempDir dir_;
     const std::string user_folder_ = dir_.path();
 };
 
 TEST_F(OptionsFile, DefaultFileBytes) {
-    ASSERT_TRUE(frontend::write_default_options(user_folder_));
+    ASSERT_TRUE(player::write_default_options(user_folder_));
     EXPECT_EQ(read_options(), kDefaultFile);
 }
 
 TEST_F(OptionsFile, DefaultFileFailsWithoutItsFolder) {
     fs::remove(user_folder_ + "Config");
-    EXPECT_FALSE(frontend::write_default_options(user_folder_));
+    EXPECT_FALSE(player::write_default_options(user_folder_));
 }
 
 struct ScreenCase {
@@ -70,24 +72,24 @@ TEST_F(OptionsFile, ThirdLineChoosesTheScreenMode) {
     for (const ScreenCase& screen_case : cases) {
         SCOPED_TRACE(testing::PrintToString(screen_case.file));
         write_options(screen_case.file);
-        frontend::windowed = screen_case.windowed_before;
-        EXPECT_EQ(frontend::read_screen_option(user_folder_), !screen_case.replaced);
-        EXPECT_EQ(frontend::windowed, screen_case.windowed_after);
+        player::windowed = screen_case.windowed_before;
+        EXPECT_EQ(player::read_screen_option(user_folder_), !screen_case.replaced);
+        EXPECT_EQ(player::windowed, screen_case.windowed_after);
         EXPECT_EQ(read_options(), screen_case.replaced ? kDefaultFile : screen_case.file);
     }
 }
 
 TEST_F(OptionsFile, MissingFileIsReplacedByTheDefault) {
-    EXPECT_EQ(frontend::windowed, 0);
-    EXPECT_FALSE(frontend::read_screen_option(user_folder_));
-    EXPECT_EQ(frontend::windowed, 0);
+    EXPECT_EQ(player::windowed, 0);
+    EXPECT_FALSE(player::read_screen_option(user_folder_));
+    EXPECT_EQ(player::windowed, 0);
     EXPECT_EQ(read_options(), kDefaultFile);
-    EXPECT_TRUE(frontend::read_screen_option(user_folder_));
-    EXPECT_EQ(frontend::windowed, 0);
+    EXPECT_TRUE(player::read_screen_option(user_folder_));
+    EXPECT_EQ(player::windowed, 0);
 }
 
 TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
-    app::LineReader reader("a\r\nb\nc\rd\r\n\r\ne");
+    core::LineReader reader("a\r\nb\nc\rd\r\n\r\ne");
     std::vector<std::string> lines;
     while (std::optional<std::string_view> line = reader.next_line())
         lines.emplace_back(*line);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/headless.h"
-#include "frontend/options_file.h"
 #include "frontend/options_window.h"
-#include "frontend/profile_name.h"
 #include "gui/element_list.h"
 #include "harness/headless_game.h"
 #include "menu_fixture.h"
+#include "player/options_file.h"
+#include "player/profile_name.h"
 #include "resources/music.h"
 #include "resources/sounds.h"
 
@@ -65,11 +65,11 @@ TEST(OptionsWindow, UntickingFullScreenIsStoredAndTheNextStartOpensAWindow) {
     // The full-screen box and its label are centred on x 512, their top at y 437.
     menus.play({{click(at::options) + click("512 450") + click(at::options_ok), [&] {
                      EXPECT_EQ(lines_of(menus.options_file()).at(2), "-1");
-                     EXPECT_EQ(frontend::windowed, 1);
+                     EXPECT_EQ(player::windowed, 1);
                  }}});
-    frontend::windowed = 0;
+    player::windowed = 0;
     ASSERT_EQ(menus.game.run_frames(1), 0);
-    EXPECT_EQ(frontend::windowed, 1);
+    EXPECT_EQ(player::windowed, 1);
 }
 
 TEST(OptionsWindow, AFifthLineThatIsNotAPlainNameTouchesNothingOutsideThePlayers) {
@@ -80,7 +80,7 @@ TEST(OptionsWindow, AFifthLineThatIsNotAPlainNameTouchesNothingOutsideThePlayers
     harness::write_file(company + "x.cfg", "junk");
     menus.write_options("192\r\n192\r\n1\r\n1\r\n../../x\r\n");
     menus.play({{"click " + std::string(at::start) + "\nwait 10", [&] {
-                     EXPECT_EQ(frontend::profile_name, "Anna") << "the crafted name was none";
+                     EXPECT_EQ(player::profile_name, "Anna") << "the crafted name was none";
                      EXPECT_EQ(harness::read_file(company + "x.cfg"), "junk");
                      EXPECT_FALSE(fs::exists(company + "x-data"));
                      EXPECT_EQ(lines_of(menus.options_file()).at(4), "Anna");

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "app/paths.h"
-#include "app/safe_file.h"
 #include "app/screen_sequence.h"
+#include "core/paths.h"
+#include "core/safe_file.h"
 #include "engine/app.h"
-#include "frontend/profile.h"
-#include "frontend/profile_list.h"
-#include "frontend/profile_name.h"
 #include "harness/headless_game.h"
 #include "menu_fixture.h"
+#include "player/profile.h"
+#include "player/profile_list.h"
+#include "player/profile_name.h"
 
 namespace fs = std::filesystem;
 using menu_fixture::lines_of;
@@ -29,9 +29,9 @@ const std::vector<std::string> new_profile_lines = {"1", "0", "0", "0", "0",
 class ProfileFile : public testing::Test {
 protected:
     void SetUp() override {
-        app::user_folder = user_.path();
+        core::user_folder = user_.path();
         fs::create_directory(players());
-        frontend::profile_name = "Anna";
+        player::profile_name = "Anna";
     }
     std::string players() const { return user_.path() + "Players/"; }
     std::string anna_file() const { return players() + "Anna.cfg"; }
@@ -40,29 +40,29 @@ protected:
 };
 
 TEST_F(ProfileFile, ANewProfileIsSavedAsOneAndNinesZeroesWithItsSaveFolder) {
-    frontend::reached_chapter = 6;
-    app::play_time = 99;
-    frontend::hint3_shown = true;
-    frontend::reset_profile();
-    ASSERT_TRUE(frontend::save_profile());
+    player::reached_chapter = 6;
+    player::play_time = 99;
+    player::hint3_shown = true;
+    player::reset_profile();
+    ASSERT_TRUE(player::save_profile());
     EXPECT_EQ(lines_of(anna_file()), new_profile_lines);
     EXPECT_TRUE(fs::is_directory(players() + "Anna-data"));
 }
 
 TEST_F(ProfileFile, PlayTimeIsSavedInWholeSecondsAndReadBack) {
-    frontend::reset_profile();
-    app::play_time = 59.6;
-    app::drain_shown = true;
-    frontend::hint6_shown = true;
-    ASSERT_TRUE(frontend::save_profile());
+    player::reset_profile();
+    player::play_time = 59.6;
+    player::drain_shown = true;
+    player::hint6_shown = true;
+    ASSERT_TRUE(player::save_profile());
     EXPECT_EQ(lines_of(anna_file()),
               (std::vector<std::string>{"1", "1", "0", "0", "0", "0", "0", "0", "1", "60"}));
-    frontend::reset_profile();
-    frontend::load_profile();
-    EXPECT_DOUBLE_EQ(app::play_time, 60);
-    EXPECT_TRUE(app::drain_shown);
-    EXPECT_TRUE(frontend::hint6_shown);
-    EXPECT_FALSE(frontend::hint5_shown);
+    player::reset_profile();
+    player::load_profile();
+    EXPECT_DOUBLE_EQ(player::play_time, 60);
+    EXPECT_TRUE(player::drain_shown);
+    EXPECT_TRUE(player::hint6_shown);
+    EXPECT_FALSE(player::hint5_shown);
 }
 
 struct LoadCase {
@@ -87,11 +87,11 @@ TEST_F(ProfileFile, ReadsTheLowByteOfEachLineAndReplacesADamagedFile) {
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.file));
         harness::write_file(anna_file(), c.file);
-        app::play_time = 1000;
-        frontend::reached_chapter = 9;
-        frontend::load_profile();
-        EXPECT_EQ(frontend::reached_chapter, c.chapter);
-        EXPECT_DOUBLE_EQ(app::play_time, c.play_time);
+        player::play_time = 1000;
+        player::reached_chapter = 9;
+        player::load_profile();
+        EXPECT_EQ(player::reached_chapter, c.chapter);
+        EXPECT_DOUBLE_EQ(player::play_time, c.play_time);
         if (c.replaced) {
             EXPECT_EQ(lines_of(anna_file()), new_profile_lines);
         } else {
@@ -101,13 +101,13 @@ TEST_F(ProfileFile, ReadsTheLowByteOfEachLineAndReplacesADamagedFile) {
 }
 
 TEST_F(ProfileFile, AMissingFileOnlyTakesTheChapterBackToOne) {
-    frontend::reached_chapter = 7;
-    app::play_time = 42;
-    frontend::hzoom_shown = true;
-    frontend::load_profile();
-    EXPECT_EQ(frontend::reached_chapter, 1);
-    EXPECT_DOUBLE_EQ(app::play_time, 42);
-    EXPECT_TRUE(frontend::hzoom_shown);
+    player::reached_chapter = 7;
+    player::play_time = 42;
+    player::hzoom_shown = true;
+    player::load_profile();
+    EXPECT_EQ(player::reached_chapter, 1);
+    EXPECT_DOUBLE_EQ(player::play_time, 42);
+    EXPECT_TRUE(player::hzoom_shown);
     EXPECT_FALSE(fs::exists(anna_file()));
 }
 
@@ -115,17 +115,17 @@ TEST_F(ProfileFile, AWriteKilledBeforeItsRenameLeavesTheOldFileReadable) {
     const std::string log = user_.path() + "log.txt";
     engine::set_log_file(log);
     engine::set_logging(true);
-    frontend::reset_profile();
-    frontend::reached_chapter = 5;
-    ASSERT_TRUE(frontend::save_profile());
+    player::reset_profile();
+    player::reached_chapter = 5;
+    ASSERT_TRUE(player::save_profile());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        frontend::reached_chapter = 7;
-        app::break_next_write_before_rename();
-        EXPECT_FALSE(frontend::save_profile());
+        player::reached_chapter = 7;
+        core::break_next_write_before_rename();
+        EXPECT_FALSE(player::save_profile());
     }
-    frontend::load_profile();
-    EXPECT_EQ(frontend::reached_chapter, 5);
-    EXPECT_EQ(frontend::list_profiles(), std::vector<std::string>{"Anna"});
+    player::load_profile();
+    EXPECT_EQ(player::reached_chapter, 5);
+    EXPECT_EQ(player::list_profiles(), std::vector<std::string>{"Anna"});
     const std::string logged = harness::read_file(log);
     const std::string message = "The player's profile could not be saved";
     ASSERT_NE(logged.find(message), std::string::npos) << logged;
@@ -137,7 +137,7 @@ TEST_F(ProfileFile, TheListHoldsOnlyPlainNamesOfExactProfileFiles) {
                              "Dan.cfg.tmp123", "notes.txt"}) {
         harness::write_file(players() + file, profile_text(1));
     }
-    EXPECT_EQ(frontend::list_profiles(), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_EQ(player::list_profiles(), (std::vector<std::string>{"Anna", "Bob"}));
 }
 
 TEST_F(ProfileFile, DeletingKeepsEverythingALinkInTheSaveFolderPointsTo) {
@@ -154,8 +154,8 @@ TEST_F(ProfileFile, DeletingKeepsEverythingALinkInTheSaveFolderPointsTo) {
     harness::write_file(players() + "Bob.cfg", profile_text(1));
     fs::create_directory_symlink(outside.path(), players() + "Bob-data");
 
-    frontend::delete_profile("Anna");
-    frontend::delete_profile("Bob");
+    player::delete_profile("Anna");
+    player::delete_profile("Bob");
 
     EXPECT_FALSE(fs::exists(fs::symlink_status(players() + "Anna-data")));
     EXPECT_FALSE(fs::exists(players() + "Anna.cfg"));
@@ -167,23 +167,23 @@ TEST_F(ProfileFile, DeletingKeepsEverythingALinkInTheSaveFolderPointsTo) {
 TEST_F(ProfileFile, NamesThatAreNotPlainNeverBuildAPath) {
     harness::write_file(user_.path() + "x.cfg", "junk");
     fs::create_directory(user_.path() + "x-data");
-    frontend::delete_profile("../x");
+    player::delete_profile("../x");
     EXPECT_TRUE(fs::exists(user_.path() + "x.cfg"));
     EXPECT_TRUE(fs::exists(user_.path() + "x-data"));
 
-    frontend::profile_name = "../x";
-    frontend::reached_chapter = 4;
-    frontend::load_profile();
-    EXPECT_EQ(frontend::reached_chapter, 1) << "no profile";
-    EXPECT_FALSE(frontend::save_profile());
+    player::profile_name = "../x";
+    player::reached_chapter = 4;
+    player::load_profile();
+    EXPECT_EQ(player::reached_chapter, 1) << "no profile";
+    EXPECT_FALSE(player::save_profile());
     EXPECT_EQ(harness::read_file(user_.path() + "x.cfg"), "junk");
 }
 
 TEST(PlayTime, ShowsHoursMinutesAndSecondsWithTwoDigitsEach) {
-    EXPECT_EQ(frontend::format_play_time(3725), "01:02:05");
-    EXPECT_EQ(frontend::format_play_time(0), "00:00:00");
-    EXPECT_EQ(frontend::format_play_time(59.6), "00:01:00");
-    EXPECT_EQ(frontend::format_play_time(360000), "100:00:00");
+    EXPECT_EQ(player::format_play_time(3725), "01:02:05");
+    EXPECT_EQ(player::format_play_time(0), "00:00:00");
+    EXPECT_EQ(player::format_play_time(59.6), "00:01:00");
+    EXPECT_EQ(player::format_play_time(360000), "100:00:00");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
-#include "frontend/profile_name.h"
 #include "gui/element_list.h"
 #include "harness/headless_game.h"
 #include "menu_fixture.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 
 namespace fs = std::filesystem;
 using menu_fixture::click;
@@ -55,7 +55,7 @@ TEST(ProfileWindows, TheFirstStartAsksForANameAndEnterCreatesTheProfile) {
                  lines_of(menus.players() + "Anna.cfg"),
                  (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
              EXPECT_TRUE(fs::is_directory(menus.players() + "Anna-data"));
-             EXPECT_EQ(frontend::profile_name, "Anna");
+             EXPECT_EQ(player::profile_name, "Anna");
              EXPECT_TRUE(shown("wnd_menu"));
              EXPECT_FALSE(shown("wnd_player"));
              EXPECT_EQ(lines_of(menus.options_file()).at(4), "Anna");
@@ -136,7 +136,7 @@ TEST(ProfileWindows, DeletingTheActiveProfileMakesTheOneThatTakesItsPlaceActive)
          }},
         {click(at::dialog_ok),
          [&] {
-             EXPECT_EQ(frontend::profile_name, "Cy");
+             EXPECT_EQ(player::profile_name, "Cy");
              EXPECT_EQ(list_items(), (std::vector<std::string>{"Ada", "Cy"}));
              EXPECT_FALSE(fs::exists(menus.players() + "Bea.cfg"));
              EXPECT_FALSE(fs::exists(menus.players() + "Bea-data"));
@@ -145,7 +145,7 @@ TEST(ProfileWindows, DeletingTheActiveProfileMakesTheOneThatTakesItsPlaceActive)
         // Cy is now the last item: once it is gone, the new last one is chosen.
         {click(at::profile_delete) + click(at::dialog_ok),
          [&] {
-             EXPECT_EQ(frontend::profile_name, "Ada");
+             EXPECT_EQ(player::profile_name, "Ada");
              EXPECT_TRUE(shown("wnd_menu"));
              EXPECT_EQ(lines_of(menus.options_file()).at(4), "Ada");
          }},
@@ -159,8 +159,8 @@ TEST(ProfileWindows, SelectingAProfileMakesItActiveAndLoadsIt) {
     menus.write_options(menu_fixture::options_naming("Ada"));
     // The second item stands 26 pixels below the first, at the list's centre.
     menus.play({{click(at::players) + click("512 330") + click(at::profile_select), [&] {
-                     EXPECT_EQ(frontend::profile_name, "Bea");
-                     EXPECT_EQ(frontend::reached_chapter, 5);
+                     EXPECT_EQ(player::profile_name, "Bea");
+                     EXPECT_EQ(player::reached_chapter, 5);
                      EXPECT_TRUE(shown("wnd_menu"));
                      EXPECT_EQ(lines_of(menus.options_file()).at(4), "Bea");
                  }}});

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "engine/app.h"
 #include "gui/element_list.h"
 #include "gui_fixture.h"
 #include "harness/headless_game.h"
+#include "player/profile_list.h"
 #include "resources/loc_tables.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(resources::loc_strings.LoadFromFile(std::string(QUILLMOOR_BUILD_DIR) +
                                                         "/data/text/strings.cfg"));
-        app::user_folder = user_.path();
+        core::user_folder = user_.path();
         ASSERT_TRUE(engine::dir_create(user_.path() + "Players"));
     }
 
@@ -106,6 +107,7 @@ TEST_F(Screens, ProfileListHoldsThePlayerFiles) {
         harness::write_file(user_.path() + file, "");
     }
     gui::build_screens();
+    player::fill_profile_list();
     const gui::ilist& list = *gui::element_as<gui::ilist>("list_1");
     ASSERT_EQ(list.item_count, 2);
     EXPECT_EQ(list.items[0], "Ada");

@@ -4,13 +4,13 @@
 #include <map>
 
 #include "app/developer_mode.h"
-#include "app/frame_state.h"
 #include "app/screen_sequence.h"
+#include "core/frame_state.h"
 #include "engine/app.h"
 #include "engine/headless.h"
 #include "engine/input.h"
-#include "frontend/profile_name.h"
 #include "harness/headless_game.h"
+#include "player/profile_name.h"
 
 using harness::HeadlessGame;
 
@@ -21,8 +21,8 @@ std::map<int, double> state_start_times(HeadlessGame& game, std::function<void(l
     std::map<int, double> starts;
     game.run([&](long frame) {
         if (input) input(frame);
-        starts.emplace(app::screen_state, engine::time_ms());
-        return app::screen_state != 7;
+        starts.emplace(core::screen_state, engine::time_ms());
+        return core::screen_state != 7;
     });
     return starts;
 }
@@ -46,13 +46,13 @@ TEST(ScreenSequence, AClickSkipsALogoOnlyOnceItHasFadedIn) {
     bool clicked_early = false;
     bool clicked_late = false;
     auto starts = state_start_times(game, [&](long) {
-        if (app::screen_state == 1 && first_logo_start < 0) first_logo_start = engine::time_ms();
+        if (core::screen_state == 1 && first_logo_start < 0) first_logo_start = engine::time_ms();
         double in_logo = engine::time_ms() - first_logo_start;
         engine::headless::mouse_release(engine::MOUSE_LEFT);
-        if (app::screen_state == 1 && in_logo > 500 && !clicked_early) {
+        if (core::screen_state == 1 && in_logo > 500 && !clicked_early) {
             engine::headless::mouse_press(engine::MOUSE_LEFT);
             clicked_early = true;
-        } else if (app::screen_state == 1 && in_logo > 1500 && !clicked_late) {
+        } else if (core::screen_state == 1 && in_logo > 1500 && !clicked_late) {
             engine::headless::mouse_press(engine::MOUSE_LEFT);
             clicked_late = true;
         }
@@ -67,7 +67,7 @@ TEST(ScreenSequence, WithoutThePortalLogoTheSequenceStartsWithPub) {
     std::vector<int> states;
     std::vector<std::uint32_t> centre;
     game.run([&](long frame) {
-        states.push_back(app::screen_state);
+        states.push_back(core::screen_state);
         if (frame > 0) centre.push_back(engine::headless::pixel(512, 384) & 0xFFFFFF);
         return frame < 40;
     });
@@ -105,30 +105,29 @@ class DeveloperKeys : public testing::TestWithParam<SpeedCase> {};
 TEST_P(DeveloperKeys, SetTheGameSpeed) {
     const SpeedCase& c = GetParam();
     app::developer_code = "Tester";
-    frontend::profile_name = c.developer ? "Tester" : "Mira";
+    player::profile_name = c.developer ? "Tester" : "Mira";
     HeadlessGame game;
     float speed_seen = 0;
     game.run([&](long frame) {
         if (c.ctrl) engine::headless::key_press(engine::KEY_CTRL);
         if (c.shift) engine::headless::key_press(engine::KEY_SHIFT);
-        speed_seen = app::game_speed;
+        speed_seen = core::game_speed;
         return frame < 3;
     });
     EXPECT_FLOAT_EQ(speed_seen, c.speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreenSequence, DeveloperKeys,
-    testing::Values(SpeedCase{"off_ctrl", false, true, false, 1.0f},
-                    SpeedCase{"off_shift", false, false, true, 1.0f},
-                    SpeedCase{"on_none", true, false, false, 1.0f},
-                    SpeedCase{"on_ctrl", true, true, false, 5.0f},
-                    SpeedCase{"on_shift", true, false, true, 0.25f},
-                    SpeedCase{"on_both", true, true, true, 0.25f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ScreenSequence, DeveloperKeys,
+                         testing::Values(SpeedCase{"off_ctrl", false, true, false, 1.0f},
+                                         SpeedCase{"off_shift", false, false, true, 1.0f},
+                                         SpeedCase{"on_none", true, false, false, 1.0f},
+                                         SpeedCase{"on_ctrl", true, true, false, 5.0f},
+                                         SpeedCase{"on_shift", true, false, true, 0.25f},
+                                         SpeedCase{"on_both", true, true, true, 0.25f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenSequence, AnEmptyDeveloperCodeNeverMatches) {
     app::developer_code = "";
-    frontend::profile_name = "";
+    player::profile_name = "";
     EXPECT_FALSE(app::developer_mode());
 }

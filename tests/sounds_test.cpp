@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "engine/headless.h"
 #include "harness/headless_game.h"
 #include "ogg_fixture.h"
@@ -28,13 +28,13 @@ class SoundBank : public testing::Test {
 protected:
     void SetUp() override {
         engine::headless::enable({});
-        app::data_folder = dir_.path() + "data/";
+        core::data_folder = dir_.path() + "data/";
         std::filesystem::create_directories(sounds_folder());
         std::filesystem::create_directories(music_folder());
     }
 
-    std::string sounds_folder() const { return app::data_folder + "sounds/"; }
-    std::string music_folder() const { return app::data_folder + "music/"; }
+    std::string sounds_folder() const { return core::data_folder + "sounds/"; }
+    std::string music_folder() const { return core::data_folder + "music/"; }
 
     void add_files(const std::string& folder, std::initializer_list<std::string> files) {
         for (const std::string& file : files) {

@@ -1,8 +1,9 @@
 #include "app/callbacks.h"
 
 #include "app/frame_loop.h"
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/screen_sequence.h"
 #include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "engine/screen.h"
@@ -17,7 +18,7 @@ namespace {
 
 void load_callback() {
     engine::sound_init();
-    engine::set_logical_size(screen_width, screen_height);
+    engine::set_logical_size(core::screen_width, core::screen_height);
     effects::create_particle_systems();
     frontend::register_frontend_handlers();
     frontend::register_diary_handlers();
@@ -26,7 +27,7 @@ void load_callback() {
 
 // Closing the window during play keeps the profile and the scene; the menus save nothing.
 void exit_callback() {
-    if (screen_state == 8) level::save_scene();
+    if (core::screen_state == core::state_game) level::save_scene();
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ extern bool cursor_press;
 extern double cursor_press_start;  // engine milliseconds
 extern float cursor_offset;        // 0 to 5 pixels
 extern bool system_cursor_shown;
-extern bool trail_cursor;       // the trail's lamp stands in for the cursor
-extern bool click_effects_off;  // the diary silences the click sound and sparks
 
 void draw_cursor();
 

@@ -1,11 +1,13 @@
 // The one-frame loading stage between the logos and the menus: the remaining text tables,
 // the fonts, every sound effect and every window of the game.
-#include "app/frame_state.h"
-#include "app/paths.h"
-#include "app/required_data.h"
 #include "app/screen_sequence.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/required_data.h"
+#include "core/screen_sequence.h"
 #include "gui/handlers.h"
 #include "gui/screen_definitions.h"
+#include "player/profile_list.h"
 #include "resources/fonts.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
@@ -14,9 +16,9 @@ namespace app {
 namespace {
 
 void load_table(resources::TLocFile& table, const char* file) {
-    std::string path = data_folder + "text/" + file;
+    std::string path = core::data_folder + "text/" + file;
     if (!table.LoadFromFile(path)) {
-        required_data_missing("A required data file is missing or unreadable", path);
+        core::required_data_missing("A required data file is missing or unreadable", path);
     }
 }
 
@@ -27,14 +29,15 @@ void run_loading_stage() {
     load_table(resources::loc_credits, "credits.cfg");
     load_table(resources::loc_list, "list.cfg");
     load_table(resources::loc_spark, "spark.cfg");
-    window_inactive = false;
+    core::window_inactive = false;
     resources::LoadGameFonts();
-    resources::sounds.LoadSounds(data_folder + "sounds/");
+    resources::sounds.LoadSounds(core::data_folder + "sounds/");
     resources::sounds.volume = 100;
     gui::build_screens();
+    player::fill_profile_list();
     gui::Handler::named("read_options")();
     gui::Handler::named("back_to_menu")();
-    screen_state = 7;
+    core::screen_state = core::state_menu;
 }
 
 }  // namespace app

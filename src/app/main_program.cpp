@@ -3,21 +3,15 @@
 #include <cstdio>
 
 #include "app/callbacks.h"
-#include "app/paths.h"
-#include "app/random.h"
-#include "app/required_data.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "core/required_data.h"
 #include "engine/app.h"
 #include "engine/screen.h"
-#include "frontend/options_file.h"
+#include "player/options_file.h"
 #include "resources/loc_tables.h"
 
 namespace app {
-
-std::string data_folder;
-std::string user_folder;
-std::string game_title;
-int screen_width = 1024;
-int screen_height = 768;
 
 namespace {
 
@@ -33,34 +27,36 @@ void prepare_user_folders() {
     std::string base = engine::app_data_dir();
     create_if_missing(base + company_folder);
     create_if_missing(base + company_folder + "/" + game_folder);
-    user_folder = base + company_folder + "/" + game_folder + "/";
-    create_if_missing(user_folder + "Config");
-    create_if_missing(user_folder + "Players");
-    if (!engine::dir_writable(user_folder + "Config") ||
-        !engine::dir_writable(user_folder + "Players")) {
-        throw RequiredDataError("The per-user folder cannot be created or written: " + user_folder);
+    core::user_folder = base + company_folder + "/" + game_folder + "/";
+    create_if_missing(core::user_folder + "Config");
+    create_if_missing(core::user_folder + "Players");
+    if (!engine::dir_writable(core::user_folder + "Config") ||
+        !engine::dir_writable(core::user_folder + "Players")) {
+        throw core::RequiredDataError("The per-user folder cannot be created or written: " +
+                                      core::user_folder);
     }
-    if (!engine::file_exists(user_folder + "Config/options.cfg") &&
-        !frontend::write_default_options(user_folder)) {
-        throw RequiredDataError("The options file cannot be written: " + user_folder +
-                                "Config/options.cfg");
+    if (!engine::file_exists(core::user_folder + "Config/options.cfg") &&
+        !player::write_default_options(core::user_folder)) {
+        throw core::RequiredDataError("The options file cannot be written: " + core::user_folder +
+                                      "Config/options.cfg");
     }
-    engine::set_log_file(user_folder + "log.txt");
+    engine::set_log_file(core::user_folder + "log.txt");
 }
 
 void load_title() {
-    data_folder = engine::program_dir() + "data/";
-    if (!engine::file_exists(data_folder)) required_data_missing("No data folder", data_folder);
-    std::string strings = data_folder + "text/strings.cfg";
+    core::data_folder = engine::program_dir() + "data/";
+    if (!engine::file_exists(core::data_folder))
+        core::required_data_missing("No data folder", core::data_folder);
+    std::string strings = core::data_folder + "text/strings.cfg";
     if (!resources::loc_strings.LoadFromFile(strings)) {
-        required_data_missing("A required data file is missing or unreadable", strings);
+        core::required_data_missing("A required data file is missing or unreadable", strings);
     }
-    game_title = resources::loc_strings.Get("title");
+    core::game_title = resources::loc_strings.Get("title");
 }
 
 void choose_screen_mode() {
-    frontend::read_screen_option(user_folder);
-    if (frontend::windowed == 1) {
+    player::read_screen_option(core::user_folder);
+    if (player::windowed == 1) {
         engine::set_screen_options(1024, 768, 0, false, true);
     } else {
         engine::set_screen_options(engine::desktop_width(), engine::desktop_height(), 0, true,
@@ -79,19 +75,19 @@ int fail(const std::string& message) {
 
 int main_program() {
     try {
-        randomize();
+        core::randomize();
         engine::set_utf8(true);
         engine::set_auto_pause(false);
         load_title();
-        engine::set_caption(game_title);
+        engine::set_caption(core::game_title);
         prepare_user_folders();
-        engine::set_logical_size(screen_width, screen_height);
+        engine::set_logical_size(core::screen_width, core::screen_height);
         register_callbacks();
         engine::set_logging(true);
         choose_screen_mode();
         if (!engine::start()) return fail(engine::last_error());
         return 0;
-    } catch (const RequiredDataError& error) {
+    } catch (const core::RequiredDataError& error) {
         return fail(error.what());
     }
 }

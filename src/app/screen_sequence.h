@@ -1,15 +1,9 @@
 #pragma once
-// Values of the screen sequence: the logos' cross-fades, the menu's fade-in from black and
-// the time played with the active profile.
+// Values of the screen sequence: the logos' cross-fades and the states' own work.
 namespace app {
 
-extern float splash_timer;     // milliseconds in the current logo state
-extern float fade_alpha;       // logo cross-fade; in the menus, the screen frame's opacity
-extern float menu_fade_alpha;  // the menus fade in from black while it rises to 255
-extern double play_time;       // seconds played with the active profile
-
-// A black (or other) rectangle over the whole screen, normal blending.
-void fill_screen(unsigned rgb, float alpha);
+extern float splash_timer;  // milliseconds in the current logo state
+extern float fade_alpha;    // logo cross-fade; in the menus, the screen frame's opacity
 
 void process_overlay_particles();
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "resources/draw_image.h"
 #include "resources/images.h"
 
@@ -115,7 +115,7 @@ void emit(TParticleSystem& system, std::string_view image, resources::TColour co
     p.dead = false;
     p.shrink = shrink;
     p.no_spin = no_spin;
-    p.spin = app::Random(2) == 0 ? 1 : -1;
+    p.spin = core::Random(2) == 0 ? 1 : -1;
     p.fall = 0;
     p.growth = growth;
     p.angle = angle;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
 #include "engine/screen.h"
 #include "frontend/windows.h"
 #include "resources/fonts.h"
@@ -31,7 +31,7 @@ constexpr resources::TColourPair heading_colours{0xFFFFFF88, 0xFFAAAA77};
 }  // namespace
 
 void credits_frame() {
-    credits_scroll += static_cast<float>(rise_per_second * app::frame_factor);
+    credits_scroll += static_cast<float>(rise_per_second * core::frame_factor);
     const int alpha = window_alpha("wnd_credits");
     // Closed, the credits start from below when they are opened again.
     if (alpha == 0) {
@@ -39,13 +39,13 @@ void credits_frame() {
         return;
     }
     const float top = std::nearbyint(gui::element_named("wnd_credits").y) + 50;
-    engine::clip_push(0, static_cast<int>(top + strip_top), app::screen_width, strip_height);
+    engine::clip_push(0, static_cast<int>(top + strip_top), core::screen_width, strip_height);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_3);
     if (font) font->scale = 1;
     const resources::TLocFile& credits = resources::loc_credits;
     // The table's last two entries are not shown.
     const int last = credits.count() - 3;
-    const float centre = static_cast<float>(app::screen_width) / 2;
+    const float centre = static_cast<float>(core::screen_width) / 2;
     float line_y = 0;
     for (int i = 0; i <= last; ++i) {
         line_y = top + line_spacing * static_cast<float>(i) - credits_scroll + entry_depth;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/cursor.h"
-#include "app/frame_state.h"
-#include "app/paths.h"
-#include "app/random.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/pointer.h"
+#include "core/random.h"
 #include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "frontend/diary.h"
@@ -19,10 +19,8 @@ namespace frontend {
 
 namespace {
 
-using app::Random;
+using core::Random;
 
-constexpr int normal = 1;
-constexpr int additive = 2;
 constexpr double burst_interval_ms = 20;
 constexpr double flame_interval_ms = 50;
 constexpr float edge_top = 120;
@@ -42,14 +40,14 @@ float random_f(int n) {
 }
 
 float screen_h() {
-    return static_cast<float>(app::screen_height);
+    return static_cast<float>(core::screen_height);
 }
 
 // The random values are drawn one after another, in the order of the arguments.
 void emit_particle(effects::TParticleSystem& system, const char* image, resources::TColour colour,
                    float x, float y, float vx, float vy, float scale, float fade) {
-    effects::emit(system, image, colour, x, y, vx, vy, scale, fade, additive, 0, 0, false, false,
-                  0);
+    effects::emit(system, image, colour, x, y, vx, vy, scale, fade, resources::blend_additive, 0, 0,
+                  false, false, 0);
 }
 
 void emit_candle_flame() {
@@ -60,8 +58,8 @@ void emit_candle_flame() {
 }
 
 void emit_start_sparkle() {
-    const float x = random_f(app::screen_width);
-    const float y = random_f(app::screen_height);
+    const float x = random_f(core::screen_width);
+    const float y = random_f(core::screen_height);
     const float vx = random_f(200) - 100;
     const float vy = random_f(200) - 100;
     const float scale = random_f(100) / 200;
@@ -103,7 +101,7 @@ void draw_zoom_trail(const DiaryFrame& frame) {
     resources::images_current = &resources::images_preview;
     for (int i = 5; i >= 0; --i) {
         draw_picture_at("scene" + frame.scene, resources::AlphaWhite(zoom_alpha(frame.alpha)),
-                        normal, 1 + static_cast<float>(i) / 10);
+                        resources::blend_normal, 1 + static_cast<float>(i) / 10);
     }
     resources::images_current = &resources::images_main;
 }
@@ -112,7 +110,7 @@ void draw_zoom_trail(const DiaryFrame& frame) {
 
 bool every_20_ms(double& stored_at) {
     const double now = engine::time_ms();
-    if (now - stored_at <= burst_interval_ms || app::frame_factor == 0) return false;
+    if (now - stored_at <= burst_interval_ms || core::frame_factor == 0) return false;
     stored_at = now;
     return true;
 }
@@ -133,30 +131,31 @@ void draw_candle(const DiaryFrame& frame) {
     const int alpha = static_cast<int>(std::nearbyint(dimming * static_cast<float>(frame.alpha)));
     DiaryClocks& clocks = diary.clocks;
     const auto glow_angle = static_cast<float>(std::fmod(clocks.candle_at / 100, 360.0));
-    resources::DrawImageEx("pflash", resources::WithAlpha(0xFFAA7744, alpha), additive, candle_x,
-                           screen_h() - 240, glow_angle, 6, 6);
-    resources::DrawImage("candle", resources::AlphaWhite(alpha), normal, 105, screen_h() - 256);
+    resources::DrawImageEx("pflash", resources::WithAlpha(0xFFAA7744, alpha),
+                           resources::blend_additive, candle_x, screen_h() - 240, glow_angle, 6, 6);
+    resources::DrawImage("candle", resources::AlphaWhite(alpha), resources::blend_normal, 105,
+                         screen_h() - 256);
     clocks.candle_at = engine::time_ms();
     if (frame.alpha > 128 && clocks.candle_at - clocks.flame_at > flame_interval_ms &&
-        app::frame_factor != 0) {
+        core::frame_factor != 0) {
         clocks.flame_at = engine::time_ms();
         emit_candle_flame();
     }
     if (diary.preview_sx >= 1) return;
-    effects::set_frame_time(flames(), static_cast<float>(app::frame_factor));
+    effects::set_frame_time(flames(), static_cast<float>(core::frame_factor));
     effects::process(flames());
 }
 
 void draw_zoom_effects(const DiaryFrame& frame) {
     if (diary.preview_sx <= picture_rest_scale) return;
     diary.zoom_glow =
-        std::min(diary.zoom_glow + static_cast<float>(zoom_glow_rate * app::frame_factor), 255.0f);
-    if (app::click_effects_off) draw_zoom_trail(frame);
+        std::min(diary.zoom_glow + static_cast<float>(zoom_glow_rate * core::frame_factor), 255.0f);
+    if (core::click_effects_off) draw_zoom_trail(frame);
     const resources::TColour light = resources::AlphaWhite(zoom_alpha(frame.alpha));
-    const float cx = static_cast<float>(app::screen_width) / 2;
+    const float cx = static_cast<float>(core::screen_width) / 2;
     const float cy = screen_h() / 2;
     for (float angle : {-diary.zoom_glow / 6, diary.zoom_glow / 6})
-        resources::DrawImageEx("t1", light, additive, cx, cy, angle, 2.5f, 2.5f);
+        resources::DrawImageEx("t1", light, resources::blend_additive, cx, cy, angle, 2.5f, 2.5f);
 }
 
 void emit_open_diary_sparkles() {

@@ -1,13 +1,13 @@
 #include <cmath>
 
-#include "app/frame_state.h"
+#include "core/frame_state.h"
 #include "effects/particle_systems.h"
 #include "frontend/diary.h"
 #include "frontend/diary_parts.h"
 #include "frontend/diary_state.h"
-#include "frontend/profile.h"
 #include "frontend/windows.h"
 #include "gui/handlers.h"
+#include "player/profile.h"
 #include "resources/loc_tables.h"
 
 namespace frontend {
@@ -21,7 +21,7 @@ void set_up() {
     const DiaryClocks clocks = diary.clocks;
     diary = Diary{};
     diary.clocks = clocks;
-    diary.shown_chapter = reached_chapter;
+    diary.shown_chapter = player::reached_chapter;
     effects::clear_particles(*effects::particle_systems[8]);
     effects::clear_particles(*effects::particle_systems[9]);
     diary_initialised = true;
@@ -39,7 +39,7 @@ DiaryFrame work_out_frame() {
 
 void process_particles(int system) {
     effects::TParticleSystem& particles = *effects::particle_systems[system];
-    effects::set_frame_time(particles, static_cast<float>(app::frame_factor));
+    effects::set_frame_time(particles, static_cast<float>(core::frame_factor));
     effects::process(particles);
 }
 

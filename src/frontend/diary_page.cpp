@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
 #include "frontend/diary.h"
 #include "frontend/diary_parts.h"
-#include "frontend/profile.h"
 #include "gui/element_list.h"
 #include "gui/hit_tests.h"
+#include "player/profile.h"
 #include "resources/colour.h"
 #include "resources/draw_image.h"
 #include "resources/fonts.h"
@@ -23,8 +23,6 @@ namespace frontend {
 
 namespace {
 
-constexpr int normal = 1;
-constexpr int additive = 2;
 constexpr float arrow_width = 128;
 constexpr float arrow_height = 40;
 constexpr float left_arrow_x = 257;
@@ -53,14 +51,14 @@ int faded(float alpha) {
 
 // Draws an arrow with its hover light; true when it is clicked while no fade runs.
 bool arrow_clicked(const char* picture, float x, int alpha) {
-    const float y = static_cast<float>(app::screen_height) - arrow_gap_bottom;
-    resources::DrawImage(picture, resources::AlphaWhite(faded(static_cast<float>(alpha))), normal,
-                         x, y);
+    const float y = static_cast<float>(core::screen_height) - arrow_gap_bottom;
+    resources::DrawImage(picture, resources::AlphaWhite(faded(static_cast<float>(alpha))),
+                         resources::blend_normal, x, y);
     if (!gui::mouse_in_rect(x, y, arrow_width, arrow_height)) return false;
     resources::DrawImage(picture, resources::AlphaWhite(faded(static_cast<float>(alpha) / 2)),
-                         additive, x, y);
-    if (diary.turn_fade != 0 || !app::clicked) return false;
-    app::clicked = false;
+                         resources::blend_additive, x, y);
+    if (diary.turn_fade != 0 || !core::clicked) return false;
+    core::clicked = false;
     resources::sounds.PlaySound("page", false);
     return true;
 }
@@ -71,8 +69,8 @@ void offer_arrows(int alpha) {
         diary.turn = PageTurn::left;
         diary.page_turn = page_turned;
     }
-    const float right_x = static_cast<float>(app::screen_width) - arrow_gap_right;
-    const bool newer_page = diary.shown_chapter < reached_chapter &&
+    const float right_x = static_cast<float>(core::screen_width) - arrow_gap_right;
+    const bool newer_page = diary.shown_chapter < player::reached_chapter &&
                             resources::images_preview.Count() != diary.shown_chapter;
     if (newer_page && arrow_clicked("arrowr", right_x, alpha)) {
         diary.turn = PageTurn::right;
@@ -120,19 +118,19 @@ std::string page_number(int number) {
 void draw_open_book(const DiaryFrame& frame) {
     if (diary.preview_sx >= 1) return;
     const float scale = 1 + diary.zoom_glow / 255;
-    resources::DrawImageEx("diary", resources::AlphaWhite(frame.panel_alpha), normal,
-                           static_cast<float>(app::screen_width) / 2,
-                           static_cast<float>(app::screen_height) / 2, 0, scale, scale);
+    resources::DrawImageEx("diary", resources::AlphaWhite(frame.panel_alpha),
+                           resources::blend_normal, static_cast<float>(core::screen_width) / 2,
+                           static_cast<float>(core::screen_height) / 2, 0, scale, scale);
 }
 
 void turn_pages(const DiaryFrame& frame) {
     if (diary.preview_sx >= 1) return;
     offer_arrows(frame.alpha);
-    move_turning_page(static_cast<float>(app::frame_factor));
+    move_turning_page(static_cast<float>(core::frame_factor));
 }
 
 void label_start_button() {
-    const char* label = diary.shown_chapter < reached_chapter ? "retry" : "continue";
+    const char* label = diary.shown_chapter < player::reached_chapter ? "retry" : "continue";
     gui::element_named("btn_13a").caption = resources::loc_strings.Get(label);
 }
 
@@ -155,15 +153,17 @@ bool picture_hit() {
 void draw_chapter_picture(const DiaryFrame& frame) {
     const std::string picture = "scene" + frame.scene;
     resources::images_current = &resources::images_preview;
-    draw_picture_at(picture, resources::AlphaWhite(frame.content_alpha), normal, 1);
+    draw_picture_at(picture, resources::AlphaWhite(frame.content_alpha), resources::blend_normal,
+                    1);
     if (!diary.starting && picture_hit() && diary.preview_sx < 1 && diary.turn_fade == 0) {
-        draw_picture_at(picture, resources::WithAlpha(hover_highlight, frame.alpha), additive, 1);
+        draw_picture_at(picture, resources::WithAlpha(hover_highlight, frame.alpha),
+                        resources::blend_additive, 1);
     }
     resources::images_current = &resources::images_main;
     if (diary.preview_sx > picture_rest_scale) return;
     resources::DrawOldFilm("oldp", frame.content_alpha, diary.preview_x, diary.preview_y, 0);
-    resources::DrawImageEx("shadow", resources::AlphaWhite(frame.content_alpha), normal,
-                           diary.preview_x, diary.preview_y, 0, 1, 1);
+    resources::DrawImageEx("shadow", resources::AlphaWhite(frame.content_alpha),
+                           resources::blend_normal, diary.preview_x, diary.preview_y, 0, 1, 1);
 }
 
 void draw_page_texts(const DiaryFrame& frame) {
@@ -171,7 +171,8 @@ void draw_page_texts(const DiaryFrame& frame) {
     const float text_alpha = static_cast<float>(alpha) / 255;
     set_font_scales();
     for (float x : {340.0f, 700.0f})
-        resources::DrawImageEx("cir", resources::AlphaWhite(alpha), normal, x, 512, 0, 1, 1);
+        resources::DrawImageEx("cir", resources::AlphaWhite(alpha), resources::blend_normal, x, 512,
+                               0, 1, 1);
     const int chapter = diary.shown_chapter;
     const std::string number = std::to_string(chapter);
     resources::DrawTextInRect(resources::Font(resources::fonts, resources::font_2), {530, 205},
@@ -187,8 +188,8 @@ void draw_page_texts(const DiaryFrame& frame) {
 void draw_turning_page(const DiaryFrame& frame) {
     if (diary.turn_fade == 0) return;
     const int alpha = rounded(static_cast<float>(frame.alpha) * diary.turn_fade / 255);
-    resources::DrawImageRect("page", resources::AlphaWhite(alpha), normal, page_left, page_top,
-                             right_page_edge - diary.page_turn, page_bottom);
+    resources::DrawImageRect("page", resources::AlphaWhite(alpha), resources::blend_normal,
+                             page_left, page_top, right_page_edge - diary.page_turn, page_bottom);
 }
 
 }  // namespace frontend

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/frame_state.h"
+#include "core/frame_state.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "resources/colour.h"
@@ -46,7 +46,7 @@ void draw_gear(resources::TColour colour, float x, float y, float angle, float s
 }  // namespace
 
 void hint_dial() {
-    gear_angle += static_cast<float>(10 * app::frame_factor);
+    gear_angle += static_cast<float>(10 * core::frame_factor);
     const Placement at = placement_of("btn_hint");
     // A ready hint shows its caption and no dial.
     if (!gui::element_named("btn_hint").caption.empty()) return;

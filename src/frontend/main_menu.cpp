@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "app/frame_state.h"
-#include "app/scene_still.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
+#include "core/screen_sequence.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "frontend/diary_state.h"
-#include "frontend/profile.h"
 #include "frontend/profile_windows.h"
 #include "frontend/windows.h"
 #include "level/level.h"
 #include "level/level_start.h"
+#include "player/profile.h"
 #include "resources/images.h"
 #include "resources/music.h"
 #include "resources/sounds.h"
@@ -19,7 +20,6 @@
 namespace frontend {
 
 bool quitting = false;
-int quit_volume = 0;
 
 namespace {
 
@@ -36,12 +36,12 @@ void stop_scene_sounds() {
 
 void open_diary() {
     resources::sounds.StopSound("magicalforce_2");
-    load_profile();
+    player::load_profile();
     stop_scene_sounds();
     gui::element_named("btn_13a").visible = true;
     diary_initialised = false;
-    app::scene_frozen = false;
-    app::screen_state = 7;
+    core::scene_frozen = false;
+    core::screen_state = core::state_menu;
     // Gone by the next frame.
     hide_window("wnd_qconf2");
     gui::element_named("wnd_qconf2").opacity = 1;
@@ -61,7 +61,7 @@ void back_to_menu() {
         hide_window(window);
     show_window("wnd_menu");
     hide_window("wnd_econf");
-    load_profile();
+    player::load_profile();
 }
 
 void open_credits() {
@@ -77,7 +77,7 @@ void ask_quit() {
 void confirm_quit() {
     hide_window("wnd_econf");
     quitting = true;
-    quit_volume = resources::music.volume;
+    resources::quit_volume = resources::music.volume;
 }
 
 void quit_fade() {
@@ -85,7 +85,7 @@ void quit_fade() {
     gui::default_fade_speed = quit_fade_speed;
     const gui::ielement& confirmation = gui::element_named("wnd_econf");
     resources::music.volume =
-        static_cast<int>(std::nearbyint(confirmation.opacity / 255.0f * quit_volume));
+        static_cast<int>(std::nearbyint(confirmation.opacity / 255.0f * resources::quit_volume));
     resources::music.ApplyMusicVolume();
     if (!confirmation.visible) engine::stop();
 }
@@ -101,7 +101,7 @@ void hover_sound() {
 }
 
 void start_chapter(int chapter) {
-    app::screen_state = 8;
+    core::screen_state = core::state_game;
     hide_window("wnd_menu");
     hide_window("wnd_level");
     show_window("wnd_game");

@@ -3,8 +3,7 @@
 // screens and the game.
 namespace frontend {
 
-extern bool quitting;    // the quit was confirmed; the program ends when the dialog has faded
-extern int quit_volume;  // the music volume when the fade began (the diary notes it too)
+extern bool quitting;  // the quit was confirmed; the program ends when the dialog has faded
 
 // Leaves the main menu or the game for the diary, which starts afresh.
 void open_diary();

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
-#include "app/random.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/random.h"
 #include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "engine/screen.h"
-#include "frontend/profile.h"
-#include "frontend/profile_name.h"
 #include "frontend/windows.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 #include "resources/colour.h"
 #include "resources/draw_image.h"
 #include "resources/fonts.h"
@@ -24,21 +24,19 @@ double menu_last_emit = 0;
 
 namespace {
 
-using app::Random;
+using core::Random;
 
 constexpr resources::TColour white = 0xFFFFFFFF;
-constexpr int normal = 1;
-constexpr int additive = 2;
 constexpr double emit_interval_ms = 20;
 constexpr resources::TColour fire_colour = 0xAAAA6622;
 constexpr resources::TColour flash_colour = 0xAAAA00AA;
 constexpr float fire_y = 540;
 
 float width() {
-    return static_cast<float>(app::screen_width);
+    return static_cast<float>(core::screen_width);
 }
 float height() {
-    return static_cast<float>(app::screen_height);
+    return static_cast<float>(core::screen_height);
 }
 float rand_f(int n) {
     return static_cast<float>(Random(n));
@@ -46,7 +44,7 @@ float rand_f(int n) {
 
 void emit_flame(float x, float y, float scale, float fade) {
     effects::emit(*effects::particle_systems[4], "pfire", fire_colour, x, y, rand_f(20) - 10,
-                  rand_f(20) - 40, scale, fade, additive, 0, 0, false, false, 0);
+                  rand_f(20) - 40, scale, fade, resources::blend_additive, 0, 0, false, false, 0);
 }
 
 // Three flames of the fireplace over the windows, and one flash somewhere on the table.
@@ -57,15 +55,15 @@ void emit_fire() {
                192 - rand_f(64));
     emit_flame(95 + rand_f(30) - 15 + 80, fire_y + rand_f(10) - 15, rand_f(10) / 10 + 0.3f,
                224 - rand_f(64));
-    effects::emit(*effects::particle_systems[3], "pflash", flash_colour, rand_f(app::screen_width),
-                  rand_f(app::screen_height), rand_f(20) - 10, rand_f(20) - 40, rand_f(10) / 20,
-                  128 - rand_f(64), additive, 0, 0, false, false, 0);
+    effects::emit(*effects::particle_systems[3], "pflash", flash_colour, rand_f(core::screen_width),
+                  rand_f(core::screen_height), rand_f(20) - 10, rand_f(20) - 40, rand_f(10) / 20,
+                  128 - rand_f(64), resources::blend_additive, 0, 0, false, false, 0);
 }
 
 void maybe_emit_fire() {
     const double now = engine::time_ms();
     if (window_alpha("wnd_menu") <= 0 || now - menu_last_emit <= emit_interval_ms ||
-        app::frame_factor == 0) {
+        core::frame_factor == 0) {
         return;
     }
     menu_last_emit = now;
@@ -73,12 +71,13 @@ void maybe_emit_fire() {
 }
 
 void draw_table() {
-    resources::DrawImageEx("table", white, normal, width() / 2, height() / 2, 0, 1, 1);
-    engine::clip_push(38, 38, app::screen_width - 76, app::screen_height - 76);
+    resources::DrawImageEx("table", white, resources::blend_normal, width() / 2, height() / 2, 0, 1,
+                           1);
+    engine::clip_push(38, 38, core::screen_width - 76, core::screen_height - 76);
     resources::DrawOldFilm("table", 32, width() / 2, height() / 2, 0);
     maybe_emit_fire();
     effects::TParticleSystem& flashes = *effects::particle_systems[3];
-    effects::set_frame_time(flashes, static_cast<float>(app::frame_factor));
+    effects::set_frame_time(flashes, static_cast<float>(core::frame_factor));
     effects::process(flashes);
     engine::clip_pop();
 }
@@ -86,19 +85,21 @@ void draw_table() {
 void draw_book() {
     const float x = width() / 2 + 208;
     const float y = height() / 2 - 5 + 50;
-    resources::DrawImageEx("book_small", white, normal, x, y, 0, 1, 1);
-    resources::DrawImageEx("p_d" + resources::chapter_scene_number(reached_chapter), white, normal,
-                           x, y, 0, 0.15f, 0.15f);
+    resources::DrawImageEx("book_small", white, resources::blend_normal, x, y, 0, 1, 1);
+    resources::DrawImageEx("p_d" + resources::chapter_scene_number(player::reached_chapter), white,
+                           resources::blend_normal, x, y, 0, 0.15f, 0.15f);
 }
 
 void draw_title_and_greeting(int menu_alpha) {
-    menu_phase += static_cast<float>(2 * app::frame_factor);
+    menu_phase += static_cast<float>(2 * core::frame_factor);
     const float bob = (std::sin(menu_phase) * 5 - 2.5f) / 4;
-    resources::DrawImageEx("title", resources::WithAlpha(white, menu_alpha), normal, width() / 2,
-                           height() / 2 - 160 + bob - 10, 0, 1, 1);
+    resources::DrawImageEx("title", resources::WithAlpha(white, menu_alpha),
+                           resources::blend_normal, width() / 2, height() / 2 - 160 + bob - 10, 0,
+                           1, 1);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_3);
     if (font) font->scale = 1;
-    const std::string greeting = resources::loc_strings.Get("welcome") + " " + profile_name + "!";
+    const std::string greeting =
+        resources::loc_strings.Get("welcome") + " " + player::profile_name + "!";
     const float alpha = static_cast<float>(menu_alpha) / 255;
     resources::DrawTextCentred(font, {width() / 2 + 1, 81}, greeting, {0xFF000000, 0xFF000000},
                                alpha);

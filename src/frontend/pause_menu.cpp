@@ -1,11 +1,12 @@
 #include "frontend/pause_menu.h"
 
-#include "app/frame_state.h"
-#include "app/scene_still.h"
-#include "app/screen_sequence.h"
+#include "core/frame_state.h"
+#include "core/scene_still.h"
+#include "core/screen_sequence.h"
 #include "frontend/main_menu.h"
 #include "frontend/windows.h"
 #include "level/level_start.h"
+#include "resources/draw_image.h"
 
 namespace frontend {
 
@@ -16,14 +17,14 @@ constexpr int restart_current_chapter = -1;
 }  // namespace
 
 void open_pause() {
-    app::scene_frozen = true;
+    core::scene_frozen = true;
     hide_window("wnd_game");
     show_window("wnd_pause");
     hide_window("wnd_imes");
 }
 
 void resume_game() {
-    app::scene_frozen = false;
+    core::scene_frozen = false;
     show_window("wnd_game");
     hide_window("wnd_pause");
 }
@@ -40,7 +41,7 @@ void cancel_retry() {
 
 // Starting again undoes the chapter's progress, so nothing is saved first.
 void confirm_retry() {
-    app::screen_state = 8;
+    core::screen_state = core::state_game;
     show_window("wnd_game");
     hide_window("wnd_rconf");
     resume_game();
@@ -50,7 +51,7 @@ void confirm_retry() {
 void pause_to_diary() {
     hide_window("wnd_pause");
     gui::element_named("wnd_pause").opacity = 0;
-    app::menu_fade_alpha = 0;
+    core::menu_fade_alpha = 0;
     level::save_scene();
     open_diary();
 }
@@ -66,14 +67,14 @@ void cancel_main_menu() {
 }
 
 void confirm_main_menu() {
-    app::menu_fade_alpha = 0;
+    core::menu_fade_alpha = 0;
     level::save_scene();
     open_diary();
     back_to_menu();
 }
 
 void main_menu_dim() {
-    app::fill_screen(0x000000, static_cast<float>(window_alpha("wnd_qconf2") / 2));
+    resources::fill_screen(0x000000, static_cast<float>(window_alpha("wnd_qconf2") / 2));
 }
 
 }  // namespace frontend

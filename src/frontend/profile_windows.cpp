@@ -7,11 +7,11 @@
 #include "engine/input.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_window.h"
-#include "frontend/profile.h"
-#include "frontend/profile_list.h"
-#include "frontend/profile_name.h"
 #include "frontend/windows.h"
 #include "gui/element_list.h"
+#include "player/profile.h"
+#include "player/profile_list.h"
+#include "player/profile_name.h"
 #include "resources/loc_tables.h"
 
 namespace frontend {
@@ -43,7 +43,7 @@ void empty_name_entry() {
 void show_profiles() {
     gui::ilist& list = profile_list();
     for (int i = 0; i < list.item_count; ++i) {
-        if (list.items[static_cast<size_t>(i)] == profile_name) list.selected = i;
+        if (list.items[static_cast<size_t>(i)] == player::profile_name) list.selected = i;
     }
     hide_window("wnd_player");
     hide_window("wnd_menu");
@@ -57,9 +57,9 @@ void select_profile() {
     // since (while it was empty, or after its last item was deleted) may point past them.
     if (list.item_count > 0) list.selected = std::clamp(list.selected, 0, list.item_count - 1);
     const std::string name = selected_profile();
-    if (!plain_profile_name(name)) return;
-    profile_name = name;
-    load_profile();
+    if (!player::plain_profile_name(name)) return;
+    player::profile_name = name;
+    player::load_profile();
     back_to_menu();
     write_options();
 }
@@ -72,11 +72,11 @@ void ask_delete() {
 }
 
 void confirm_delete() {
-    delete_profile(selected_profile());
-    fill_profile_list();
+    player::delete_profile(selected_profile());
+    player::fill_profile_list();
     hide_window("wnd_dconf");
     show_profiles();
-    profile_name = selected_profile();
+    player::profile_name = selected_profile();
     write_options();
 }
 
@@ -100,19 +100,19 @@ void show_create() {
 void create_profile() {
     const std::string name = name_entry().caption;
     // The entry line admits letters and digits only; anything else is no name at all.
-    if (!plain_profile_name(name)) {
+    if (!player::plain_profile_name(name)) {
         back_to_menu();
         return;
     }
-    if (engine::file_exists(profile_file_path(name))) {
+    if (engine::file_exists(player::profile_file_path(name))) {
         hide_window("wnd_player");
         show_window("wnd_exists");
         return;
     }
-    profile_name = name;
-    reset_profile();
-    save_profile();
-    fill_profile_list();
+    player::profile_name = name;
+    player::reset_profile();
+    player::save_profile();
+    player::fill_profile_list();
     back_to_menu();
     empty_name_entry();
     write_options();
@@ -121,7 +121,7 @@ void create_profile() {
 void ensure_profile() {
     if (profile_list().item_count == 0) {
         show_create();
-    } else if (profile_name.empty()) {
+    } else if (player::profile_name.empty()) {
         // Straight to the selected profile: opening the name dialog first, only to close it
         // again, would show the limit notice over the menu whenever the book is full.
         select_profile();

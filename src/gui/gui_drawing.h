@@ -1,13 +1,14 @@
 #pragma once
 // What the element classes share when they draw.
 #include "resources/colour.h"
+#include "resources/draw_image.h"
 #include "resources/fonts.h"
 
 namespace gui {
 
 constexpr resources::TColour white = 0xFFFFFFFF;
-constexpr int blend_normal = 1;
-constexpr int blend_additive = 2;
+using resources::blend_additive;
+using resources::blend_normal;
 
 int rounded(float value);
 // White with the element's opacity as alpha: the look of every GUI picture.

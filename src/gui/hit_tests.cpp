@@ -1,21 +1,15 @@
 #include "gui/hit_tests.h"
 
+#include "core/pointer.h"
 #include "gui/element_list.h"
-#include "gui/pointer_hint.h"
 #include "resources/geometry.h"
-
-namespace app {
-
-bool pointer_hint = false;
-
-}  // namespace app
 
 namespace gui {
 
 namespace {
 
 bool hint_when(bool hit, bool quiet) {
-    if (hit && !quiet) app::pointer_hint = true;
+    if (hit && !quiet) core::pointer_hint = true;
     return hit;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "frontend/profile_list.h"
 #include "gui/element_list.h"
 #include "gui/elements.h"
 #include "gui/screen_table.h"
@@ -165,7 +164,6 @@ void build_screens() {
     for (const char* puzzle : puzzle_names())
         create_puzzle_group(n++, puzzle);
     create_all(screens_after_puzzles());
-    frontend::fill_profile_list();
 }
 
 }  // namespace gui

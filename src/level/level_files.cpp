@@ -1,7 +1,7 @@
 // The level file, the status file and the quest-value file.
 #include "level/level_files.h"
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "effects/particles.h"
 #include "engine/app.h"
 #include "level/level_text.h"
@@ -99,7 +99,7 @@ std::string quest_values_name(const tlevel& scene) {
 }  // namespace
 
 bool tlevel::load_level(const std::string& folder) {
-    inv_row_y = app::screen_height - 66;
+    inv_row_y = core::screen_height - 66;
     inv_scroll = 0;
     search_count = 0;
     const std::string path = folder + scene_name + ".cfg";

@@ -1,16 +1,15 @@
 #include "level/level_start.h"
 
-#include "app/game_state.h"
-#include "app/scene_still.h"
+#include "core/click_penalty.h"
+#include "core/scene_still.h"
 #include "engine/app.h"
-#include "frontend/main_menu.h"
-#include "frontend/profile.h"
 #include "gui/element_list.h"
 #include "level/ambience_particles.h"
 #include "level/level.h"
 #include "level/level_files.h"
 #include "level/messages.h"
 #include "level/save_folder.h"
+#include "player/profile.h"
 #include "resources/images.h"
 #include "resources/loc_tables.h"
 #include "resources/music.h"
@@ -82,20 +81,20 @@ void start_fresh() {
 }
 
 void reset_screen_effects() {
-    app::snapshot_alpha = 0;
+    core::snapshot_alpha = 0;
     level.trail_count = 0;
     level.trail_points.clear();
-    app::since_click = 0;
-    app::miss_clicks = 0;
-    app::click_lock = false;
-    app::click_lock_timer = 0;
+    core::since_click = 0;
+    core::miss_clicks = 0;
+    core::click_lock = false;
+    core::click_lock_timer = 0;
 }
 
 }  // namespace
 
 void start_level(int chapter) {
     // The diary faded the music out from this volume.
-    resources::music.volume = frontend::quit_volume;
+    resources::music.volume = resources::quit_volume;
     resources::music.ApplyMusicVolume();
     if (chapter != restart) level.chapter = chapter;
     const std::string scene = "scene" + resources::chapter_scene_number(level.chapter);
@@ -108,12 +107,12 @@ void start_level(int chapter) {
     if (chapter != restart) resources::LoadSceneImages(scene);
     reset_counters_and_timers();
     reset_hint_buttons();
-    app::scene_frozen = false;
+    core::scene_frozen = false;
 
     const std::optional<std::string> folder = save_folder();
     if (folder) remove_stray_temporaries(*folder);
     const bool resuming = folder && chapter != restart &&
-                          level.chapter >= frontend::reached_chapter &&
+                          level.chapter >= player::reached_chapter &&
                           engine::file_exists(*folder + scene + ".cfg");
     if (resuming) {
         resume(*folder);
@@ -128,7 +127,7 @@ void start_level(int chapter) {
 }
 
 void save_scene() {
-    frontend::save_profile();
+    player::save_profile();
     const std::optional<std::string> folder = save_folder();
     if (!folder) return;
     remove_stray_temporaries(*folder);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "frontend/line_numbers.h"
+#include "core/line_numbers.h"
 
 namespace level {
 
 std::optional<LevelTextReader> LevelTextReader::open(const std::string& path) {
-    std::optional<app::LineReader> lines = app::LineReader::open(path);
+    std::optional<core::LineReader> lines = core::LineReader::open(path);
     if (!lines) return std::nullopt;
     LevelTextReader reader("");
     reader.lines_ = std::move(*lines);
@@ -45,7 +45,7 @@ std::optional<std::string> LevelTextReader::whole_line() {
 std::optional<float> LevelTextReader::real() {
     std::optional<std::string_view> line = next_line();
     if (!line) return std::nullopt;
-    std::optional<double> value = frontend::leading_real(*line);
+    std::optional<double> value = core::leading_real(*line);
     if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(*value);
 }
@@ -53,7 +53,7 @@ std::optional<float> LevelTextReader::real() {
 std::optional<int> LevelTextReader::whole_number() {
     std::optional<std::string_view> line = next_line();
     if (!line) return std::nullopt;
-    return app::leading_int(*line);
+    return core::leading_int(*line);
 }
 
 void LevelTextWriter::line(std::string_view text) {

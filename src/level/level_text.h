@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/line_reader.h"
+#include "core/line_reader.h"
 
 namespace level {
 
@@ -32,7 +32,7 @@ public:
 private:
     std::optional<std::string_view> next_line();
 
-    app::LineReader lines_;
+    core::LineReader lines_;
     // A line taken by at_end and not yet used.
     std::optional<std::string_view> peeked_;
     bool has_peeked_ = false;

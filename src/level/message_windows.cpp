@@ -2,9 +2,9 @@
 // takes the window's opacity.
 #include <cmath>
 
-#include "app/frame_state.h"
-#include "app/paths.h"
-#include "app/scene_still.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/scene_still.h"
 #include "engine/draw2d.h"
 #include "engine/input.h"
 #include "gui/element_list.h"
@@ -21,7 +21,6 @@ namespace {
 
 constexpr resources::TColour black = 0xFF000000;
 constexpr resources::TColour white = 0xFFFFFFFF;
-constexpr int blend_normal = 1;
 constexpr float quick_message_seconds = 6;
 constexpr float arrow_phase_per_second = 10;
 
@@ -52,7 +51,8 @@ void text_centred(float x, float y, const std::string& text, float a) {
 }
 
 void picture_centred(const std::string& name, float x, float y, int alpha) {
-    resources::DrawImageEx(name, resources::WithAlpha(white, alpha), blend_normal, x, y, 0, 1, 1);
+    resources::DrawImageEx(name, resources::WithAlpha(white, alpha), resources::blend_normal, x, y,
+                           0, 1, 1);
 }
 
 const std::string& text_of(const char* key) {
@@ -78,26 +78,26 @@ void draw_message() {
     // The second line of the knocking dialogue keeps the portrait of the first.
     const bool dialogue_goes_on = text == text_of("scene2_start2") && window.show;
     const int portrait_alpha = dialogue_goes_on ? 255 : rounded(a);
-    resources::DrawImage("face", resources::WithAlpha(white, portrait_alpha), blend_normal, 0,
-                         static_cast<float>(app::screen_height - 400));
+    resources::DrawImage("face", resources::WithAlpha(white, portrait_alpha),
+                         resources::blend_normal, 0, static_cast<float>(core::screen_height - 400));
 }
 
 void draw_quick_message() {
     gui::ielement& band = gui::element_named("wnd_mes2");
-    if (app::scene_frozen) {
+    if (core::scene_frozen) {
         band.timer = 0;
         band.show = false;
     }
     const float a = band.opacity;
     const std::string& text = resources::loc_strings.Get(gui::element_named("text_mes2").caption);
-    const float text_width = static_cast<float>(app::screen_width - 128);
+    const float text_width = static_cast<float>(core::screen_width - 128);
     const bool two_lines = resources::TextWidth(message_font(), text) >= text_width;
     const resources::TColour colour = resources::WithAlpha(0xCC220000, rounded(a));
     engine::set_blend_mode(engine::BlendMode::normal);
-    engine::fill_rect(0, 0, static_cast<float>(app::screen_width), two_lines ? 80.0f : 55.0f,
+    engine::fill_rect(0, 0, static_cast<float>(core::screen_width), two_lines ? 80.0f : 55.0f,
                       colour & 0xFFFFFF, static_cast<std::uint8_t>(resources::AlphaOf(colour)));
     if (a > 0) {
-        band.timer += static_cast<float>(app::frame_factor);
+        band.timer += static_cast<float>(core::frame_factor);
         if (band.timer > quick_message_seconds) {
             band.show = false;
             band.timer = 0;
@@ -118,7 +118,7 @@ void draw_note() {
     text_centred(r.x + 40 + (r.w - 80) / 2, r.y + 270, text_of("click_cont"), a);
 
     // The window's timer is the arrow's bobbing phase.
-    note.timer += static_cast<float>(arrow_phase_per_second * app::frame_factor);
+    note.timer += static_cast<float>(arrow_phase_per_second * core::frame_factor);
     const float bob = 5 * std::sin(note.timer);
     const int alpha = rounded(a);
     if (text == text_of("hint2")) {
@@ -128,7 +128,7 @@ void draw_note() {
     } else if (text == text_of("hint5")) {
         picture_centred("had", r.x + r.w - 560, r.y + 405 + bob, alpha);
     }
-    if (a == 255 && (app::clicked || engine::mouse_pressed(engine::MOUSE_RIGHT))) hide_note();
+    if (a == 255 && (core::clicked || engine::mouse_pressed(engine::MOUSE_RIGHT))) hide_note();
 }
 
 void draw_clue() {
@@ -139,8 +139,8 @@ void draw_clue() {
     text_in_rect(r.x + 40, r.y + 50, r.w - 80, r.h - 40, text_of("clue"), a);
     text_in_rect(r.x + 40, r.y + 80, r.w - 80, r.h - 40, text_of("clue2"), a);
     if (const tscene_obj* spot = completed_spot()) {
-        picture_centred(spot->name, static_cast<float>(app::screen_width) / 2,
-                        static_cast<float>(app::screen_height) / 2 + 10, rounded(a));
+        picture_centred(spot->name, static_cast<float>(core::screen_width) / 2,
+                        static_cast<float>(core::screen_height) / 2 + 10, rounded(a));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "level/messages.h"
 
-#include "app/scene_still.h"
-#include "frontend/profile.h"
+#include "core/scene_still.h"
 #include "gui/element_list.h"
+#include "player/profile.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
 
@@ -25,8 +25,8 @@ const std::string& text_of(const std::string& key) {
 
 void show_story_message(const std::string& key) {
     const std::string& text = text_of(key);
-    if (text == no_message || app::scene_frozen || on_screen("wnd_mes")) return;
-    app::scene_frozen = true;
+    if (text == no_message || core::scene_frozen || on_screen("wnd_mes")) return;
+    core::scene_frozen = true;
     gui::element_named("text_mes").caption = text;
     gui::element_named("wnd_mes").show = true;
     gui::element_named("wnd_game").show = false;
@@ -34,7 +34,7 @@ void show_story_message(const std::string& key) {
 }
 
 void show_quick_message(const std::string& key, int variant) {
-    if (text_of(key) == no_message || app::scene_frozen) return;
+    if (text_of(key) == no_message || core::scene_frozen) return;
     // A band on screen starts again; the timer also ran while an old band faded out, so
     // every message restarts it.
     gui::ielement& band = gui::element_named("wnd_mes2");
@@ -59,7 +59,7 @@ void hide_note() {
 }
 
 void message_ok() {
-    app::scene_frozen = false;
+    core::scene_frozen = false;
     gui::element_named("wnd_game").show = true;
     gui::ielement& window = gui::element_named("wnd_mes");
     window.show = false;
@@ -71,11 +71,11 @@ void message_ok() {
 }
 
 void clue_ok() {
-    app::scene_frozen = false;
+    core::scene_frozen = false;
     gui::element_named("wnd_game").show = true;
     gui::element_named("wnd_fclue").show = false;
-    if (!frontend::hint3_shown) {
-        frontend::hint3_shown = true;
+    if (!player::hint3_shown) {
+        player::hint3_shown = true;
         gui::element_named("wnd_imes").opacity = 0;
         show_note("hint3");
     }

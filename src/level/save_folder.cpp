@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/paths.h"
-#include "app/safe_file.h"
+#include "core/paths.h"
+#include "core/safe_file.h"
 #include "engine/app.h"
-#include "frontend/profile.h"
-#include "frontend/profile_name.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 
 namespace level {
 
@@ -20,7 +20,7 @@ StageWriter stage_writer = nullptr;
 bool failure_logged = false;
 
 bool stage(const std::string& path, const std::string& contents) {
-    StageWriter writer = stage_writer ? stage_writer : app::write_file_atomically;
+    StageWriter writer = stage_writer ? stage_writer : core::write_file_atomically;
     return writer(path, contents);
 }
 
@@ -49,12 +49,12 @@ bool is_temporary(std::string_view name) {
 }  // namespace
 
 std::string data_levels_folder() {
-    return app::data_folder + "levels/";
+    return core::data_folder + "levels/";
 }
 
 std::optional<std::string> save_folder() {
-    if (!frontend::plain_profile_name(frontend::profile_name)) return std::nullopt;
-    return frontend::profile_save_folder(frontend::profile_name);
+    if (!player::plain_profile_name(player::profile_name)) return std::nullopt;
+    return player::profile_save_folder(player::profile_name);
 }
 
 bool usable_in_file_name(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/texture.h"
@@ -60,15 +61,15 @@ engine::Texture* current_texture(const std::string& name) {
 // The tint needs no engine state of its own: every sprite carries its colour.
 void ApplyBlendKind(int kind, TColour) {
     switch (kind) {
-        case 1:
+        case blend_normal:
             engine::set_blend_mode(engine::BlendMode::normal);
             engine::set_colour_mode(engine::ColourMode::mix);
             break;
-        case 2:
+        case blend_additive:
             engine::set_blend_mode(engine::BlendMode::add);
             engine::set_colour_mode(engine::ColourMode::mix);
             break;
-        case 3:
+        case blend_silhouette:
             engine::set_blend_mode(engine::BlendMode::normal);
             engine::set_colour_mode(engine::ColourMode::set);
             break;
@@ -171,6 +172,12 @@ void DrawImageStrip(const std::string& name, float& counter, TColour colour, flo
     engine::Sprite sprite = centred(cx, cy, side * sx, side * sy, angle);
     sprite.source = &source;
     draw(texture, colour, kind, sprite);
+}
+
+void fill_screen(unsigned rgb, float alpha) {
+    engine::set_blend_mode(engine::BlendMode::normal);
+    engine::fill_rect(0, 0, core::screen_width, core::screen_height, rgb,
+                      static_cast<std::uint8_t>(std::nearbyint(alpha)));
 }
 
 }  // namespace resources

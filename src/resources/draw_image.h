@@ -11,8 +11,9 @@ namespace resources {
 
 class TAsphyreImages;
 
-// Blend kinds: 1 normal, 2 additive, 3 one-colour silhouette; other values leave the
-// engine's modes as they are.
+// The blend kinds every drawing call takes; other values leave the engine's modes as they are.
+enum BlendKind : int { blend_normal = 1, blend_additive = 2, blend_silhouette = 3 };
+
 void ApplyBlendKind(int kind, TColour colour);
 
 // All helpers draw from images_current by name. A positive angle turns the picture
@@ -45,5 +46,7 @@ void DrawTextureEx(const engine::Texture* texture, TColour colour, int kind, flo
 // The frame of a strip of `frames` frames that a counter shows: the counter rounded, modulo
 // the frame count with the sign of the counter.
 int StripFrame(float counter, int frames);
+// A rectangle of one colour over the whole screen, normal blending; alpha 0 to 255.
+void fill_screen(unsigned rgb, float alpha);
 
 }  // namespace resources

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/frame_state.h"
+#include "core/frame_state.h"
 #include "engine/draw2d.h"
 #include "engine/screen.h"
 #include "engine/texture.h"
@@ -60,7 +60,7 @@ void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float 
     const int w = texture->width;
     const int h = texture->height;
 
-    film_position -= static_cast<float>(80 * app::frame_factor);
+    film_position -= static_cast<float>(80 * core::frame_factor);
     long long rounded = static_cast<long long>(std::nearbyint(film_position));
     int row = static_cast<int>(h > 0 ? rounded % h : rounded);
     if (film_position <= 0) film_position = static_cast<float>(h);

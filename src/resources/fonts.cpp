@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/paths.h"
-#include "app/required_data.h"
+#include "core/paths.h"
+#include "core/required_data.h"
 #include "engine/draw2d.h"
 #include "engine/font.h"
 #include "resources/images.h"
@@ -61,8 +61,8 @@ int LoadFont(TAsphyreFonts& fonts, const std::string& description_path,
     if (image_index < 0) return -1;
     engine::Font* engine_font = engine::font_load(description_path);
     if (!engine_font) {
-        app::required_data_missing("A required data file is missing or unreadable",
-                                   description_path);
+        core::required_data_missing("A required data file is missing or unreadable",
+                                    description_path);
     }
     engine::font_set_page(engine_font, fonts.images->Item(image_index)->texture);
 
@@ -85,7 +85,7 @@ void LoadGameFonts() {
     for (int n = 1; n <= 4; ++n) {
         const std::string number = std::to_string(n);
         *indices[n - 1] =
-            LoadFont(fonts, app::data_folder + "fonts/font" + number + ".zfi", "font" + number);
+            LoadFont(fonts, core::data_folder + "fonts/font" + number + ".zfi", "font" + number);
     }
 }
 
@@ -113,8 +113,8 @@ void DrawTextInRect(const TAsphyreFont* font, TPoint point, TPoint size, const s
                     TColourPair colours, float alpha) {
     engine::set_blend_mode(engine::BlendMode::normal);
     if (!font || !font->engine_font) return;
-    const float w = size.x > 0 ? size.x : static_cast<float>(app::screen_width);
-    const float h = size.y > 0 ? size.y : static_cast<float>(app::screen_height);
+    const float w = size.x > 0 ? size.x : static_cast<float>(core::screen_width);
+    const float h = size.y > 0 ? size.y : static_cast<float>(core::screen_height);
     const int own_line_height = engine::font_line_height(font->engine_font);
     engine::font_set_line_height(font->engine_font, wrapped_line_height);
     engine::text_draw_in_rect(font->engine_font, point.x, point.y, w, h, text,

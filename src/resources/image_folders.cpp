@@ -1,5 +1,5 @@
-#include "app/frame_state.h"
-#include "app/paths.h"
+#include "core/frame_state.h"
+#include "core/paths.h"
 #include "engine/screen.h"
 #include "resources/file_list.h"
 #include "resources/images.h"
@@ -9,7 +9,7 @@ namespace resources {
 namespace {
 
 std::string images_folder() {
-    return app::data_folder + "images/";
+    return core::data_folder + "images/";
 }
 
 // Pending sprites may still point at textures that a loader is about to delete.
@@ -19,7 +19,7 @@ void begin_loading() {
 
 // A long load must not show up as one huge step of the next frame.
 void end_loading() {
-    app::skip_frame_time = true;
+    core::skip_frame_time = true;
 }
 
 void delete_from_end(TAsphyreImages& library, int lowest) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/safe_file.h"
+#include "core/safe_file.h"
 #include "resources/missing_assets.h"
 
 namespace resources {
@@ -64,7 +64,7 @@ TLocFile::TLocFile() {
 }
 
 bool TLocFile::LoadFromFile(const std::string& path) {
-    std::optional<std::string> contents = app::read_whole_file(path);
+    std::optional<std::string> contents = core::read_whole_file(path);
     if (!contents) return false;
     LoadFromText(*contents);
     return true;

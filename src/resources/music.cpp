@@ -6,6 +6,7 @@
 namespace resources {
 
 tmusic music;
+int quit_volume = 0;
 
 void tmusic::SetMusicFolder(const std::string& music_folder) {
     folder = music_folder;

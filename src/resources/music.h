@@ -19,5 +19,8 @@ public:
 };
 
 extern tmusic music;
+// The music volume when a fade-out began: the quit confirmation, the diary's start of a
+// chapter and the level start fade from and back to it.
+extern int quit_volume;
 
 }  // namespace resources

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "engine/app.h"
 #include "engine/sound.h"
 #include "resources/file_list.h"
@@ -77,7 +77,7 @@ void tsounds::PlaySound(const std::string& name, bool loop) {
     if (is_scene_name(name)) {
         // A loop the caller forgot to stop would otherwise stay loaded for good.
         release_ambience();
-        const std::string path = app::data_folder + "sounds/" + name + ".ogg";
+        const std::string path = core::data_folder + "sounds/" + name + ".ogg";
         if (!engine::file_exists(path)) report_missing_asset("sound", name);
         ambience = engine::sound_load(path, 1);
         engine::sound_play(ambience, loop);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/safe_file.h"
+#include "core/safe_file.h"
 #include "chapter_list.h"
 #include "resources/file_list.h"
 #include "resources/loc_file.h"
@@ -53,7 +53,7 @@ void check_entries(Findings& findings, const std::string& path, const resources:
 
 void check_table(Findings& findings, const std::string& file_name) {
     const std::string path = "text/" + file_name;
-    std::optional<std::string> contents = app::read_whole_file(findings.folder() + path);
+    std::optional<std::string> contents = core::read_whole_file(findings.folder() + path);
     if (!contents) {
         findings.add(path, 0, "cannot be read");
         return;

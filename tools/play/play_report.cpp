@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/frame_state.h"
+#include "core/frame_state.h"
 #include "engine/headless.h"
 #include "resources/missing_assets.h"
 
@@ -36,7 +36,7 @@ std::string report_json(int exit_code, const Driver& driver) {
     std::ostringstream out;
     out << "{\n  \"exit_code\": " << exit_code << ",\n";
     out << "  \"frames\": " << engine::headless::frames_run() << ",\n";
-    out << "  \"screen_state\": " << static_cast<int>(app::screen_state) << ",\n";
+    out << "  \"screen_state\": " << static_cast<int>(core::screen_state) << ",\n";
     out << "  \"shots\": " << list(driver.shots_written()) << ",\n";
     out << "  \"failures\": " << list(driver.failures()) << ",\n";
     out << "  \"missing\": [";

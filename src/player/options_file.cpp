@@ -1,13 +1,13 @@
-#include "frontend/options_file.h"
+#include "player/options_file.h"
 
 #include <cmath>
 #include <optional>
 
-#include "app/line_reader.h"
-#include "app/safe_file.h"
+#include "core/line_reader.h"
+#include "core/safe_file.h"
 #include "resources/music.h"
 
-namespace frontend {
+namespace player {
 
 int windowed = 0;
 
@@ -18,14 +18,14 @@ constexpr const char* kLineEnd = "\r\n";
 
 // The whole number that opens line `index` (0 first) of the options file.
 std::optional<int> read_number_line(const std::string& user_folder, int index) {
-    std::optional<app::LineReader> reader = app::LineReader::open(options_path(user_folder));
+    std::optional<core::LineReader> reader = core::LineReader::open(options_path(user_folder));
     if (!reader) return std::nullopt;
     for (int skipped = 0; skipped < index; ++skipped) {
         if (!reader->skip_line()) return std::nullopt;
     }
     std::optional<std::string_view> line = reader->next_line();
     if (!line) return std::nullopt;
-    return app::leading_int(*line);
+    return core::leading_int(*line);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::string options_file_text(const OptionsFileLines& lines) {
 }
 
 bool write_options_file(const std::string& user_folder, const OptionsFileLines& lines) {
-    return app::write_file_atomically(options_path(user_folder), options_file_text(lines));
+    return core::write_file_atomically(options_path(user_folder), options_file_text(lines));
 }
 
 bool write_default_options(const std::string& user_folder) {
@@ -71,4 +71,4 @@ bool read_music_volume(const std::string& user_folder) {
     return true;
 }
 
-}  // namespace frontend
+}  // namespace player

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace frontend {
+namespace player {
 
 // The profiles in the order the folder lists them: the names of "Players/*.cfg" without the
 // extension, leaving out every name that is not plain letters and digits.
@@ -10,4 +10,4 @@ std::vector<std::string> list_profiles();
 // Refills the profile window's list "list_1" from list_profiles.
 void fill_profile_list();
 
-}  // namespace frontend
+}  // namespace player

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace app {
+namespace core {
 
 // A required data file or folder that is missing or unreadable ends the program with one
 // clear message naming the path.
@@ -13,4 +13,4 @@ public:
 
 [[noreturn]] void required_data_missing(const std::string& what, const std::string& path);
 
-}  // namespace app
+}  // namespace core

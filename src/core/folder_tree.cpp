@@ -1,4 +1,4 @@
-#include "frontend/folder_tree.h"
+#include "core/folder_tree.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace frontend {
+namespace core {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool remove_folder_tree(const std::string& folder) {
     return remove_entry(AT_FDCWD, path);
 }
 
-}  // namespace frontend
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "app/line_reader.h"
+#include "core/line_reader.h"
 
 #include <charconv>
 
-#include "app/safe_file.h"
+#include "core/safe_file.h"
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<int> leading_int(std::string_view line) {
     return value;
 }
 
-}  // namespace app
+}  // namespace core

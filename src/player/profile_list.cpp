@@ -1,18 +1,18 @@
-#include "frontend/profile_list.h"
+#include "player/profile_list.h"
 
 #include <algorithm>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "engine/app.h"
-#include "frontend/profile.h"
-#include "frontend/profile_name.h"
 #include "gui/element_list.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 #include "resources/file_list.h"
 
-namespace frontend {
+namespace player {
 
 std::vector<std::string> list_profiles() {
-    const resources::TF_list files = resources::ListFileNames(app::user_folder + "Players/*.cfg");
+    const resources::TF_list files = resources::ListFileNames(core::user_folder + "Players/*.cfg");
     std::vector<std::string> names;
     for (int i = 0; i < files.count; ++i) {
         const std::string& name = files.names[static_cast<size_t>(i)];
@@ -33,4 +33,4 @@ void fill_profile_list() {
     list->item_count = static_cast<int>(count);
 }
 
-}  // namespace frontend
+}  // namespace player

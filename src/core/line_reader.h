@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace app {
+namespace core {
 
 // A line ends at CR LF, at LF or at a lone CR, so files written on any system read alike.
 class LineReader {
@@ -30,4 +30,4 @@ private:
 // ends at a blank, a tab or the end of the line; whatever follows it is a remark.
 std::optional<int> leading_int(std::string_view line);
 
-}  // namespace app
+}  // namespace core

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-namespace frontend {
+namespace core {
 
 // An unsigned decimal that fits 64 bits.
 std::optional<std::uint64_t> leading_unsigned(std::string_view line);
 // A finite real number, such as 192, 127.5 or -3.
 std::optional<double> leading_real(std::string_view line);
 
-}  // namespace frontend
+}  // namespace core

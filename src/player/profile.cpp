@@ -1,4 +1,4 @@
-#include "frontend/profile.h"
+#include "player/profile.h"
 
 #include <algorithm>
 #include <array>
@@ -6,17 +6,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/game_state.h"
-#include "app/line_reader.h"
-#include "app/paths.h"
-#include "app/safe_file.h"
-#include "app/screen_sequence.h"
+#include "core/folder_tree.h"
+#include "core/line_numbers.h"
+#include "core/line_reader.h"
+#include "core/paths.h"
+#include "core/safe_file.h"
 #include "engine/app.h"
-#include "frontend/folder_tree.h"
-#include "frontend/line_numbers.h"
-#include "frontend/profile_name.h"
+#include "player/profile_name.h"
 
-namespace frontend {
+namespace player {
 
 int reached_chapter = 1;
 bool hzoom_shown = false;
@@ -26,6 +24,8 @@ bool hint3_shown = false;
 bool hint4_shown = false;
 bool hint5_shown = false;
 bool hint6_shown = false;
+bool drain_shown = false;
+double play_time = 0;
 float idle_time = 0;
 int wrong_uses = 0;
 
@@ -35,9 +35,9 @@ namespace {
 constexpr const char* line_end = "\r\n";
 
 // The file's lines 2 to 9, in order.
-const std::array<bool*, 8> note_flags = {&app::drain_shown, &hzoom_shown, &hint1_shown,
-                                         &hint2_shown,      &hint3_shown, &hint4_shown,
-                                         &hint5_shown,      &hint6_shown};
+const std::array<bool*, 8> note_flags = {&player::drain_shown, &hzoom_shown, &hint1_shown,
+                                         &hint2_shown,         &hint3_shown, &hint4_shown,
+                                         &hint5_shown,         &hint6_shown};
 
 bool save_failure_logged = false;
 
@@ -51,21 +51,21 @@ std::string profile_file_text() {
     std::string text = std::to_string(reached_chapter) + line_end;
     for (const bool* flag : note_flags)
         text += std::string(*flag ? "1" : "0") + line_end;
-    const auto seconds = static_cast<long long>(std::nearbyint(app::play_time));
+    const auto seconds = static_cast<long long>(std::nearbyint(player::play_time));
     return text + std::to_string(seconds) + line_end;
 }
 
 // A chapter or flag line: an unsigned number of which the low 8 bits count.
-std::optional<int> read_byte_line(app::LineReader& reader) {
+std::optional<int> read_byte_line(core::LineReader& reader) {
     std::optional<std::string_view> line = reader.next_line();
     if (!line) return std::nullopt;
-    std::optional<std::uint64_t> value = leading_unsigned(*line);
+    std::optional<std::uint64_t> value = core::leading_unsigned(*line);
     if (!value) return std::nullopt;
     return static_cast<int>(*value & 0xFF);
 }
 
 std::optional<ProfileValues> read_profile_file(const std::string& path) {
-    std::optional<app::LineReader> reader = app::LineReader::open(path);
+    std::optional<core::LineReader> reader = core::LineReader::open(path);
     if (!reader) return std::nullopt;
     ProfileValues values;
     std::optional<int> chapter = read_byte_line(*reader);
@@ -77,7 +77,7 @@ std::optional<ProfileValues> read_profile_file(const std::string& path) {
         flag = *byte != 0;
     }
     std::optional<std::string_view> line = reader->next_line();
-    std::optional<double> play_time = line ? leading_real(*line) : std::nullopt;
+    std::optional<double> play_time = line ? core::leading_real(*line) : std::nullopt;
     if (!play_time) return std::nullopt;
     values.play_time = *play_time;
     return values;
@@ -87,7 +87,7 @@ void apply(const ProfileValues& values) {
     reached_chapter = values.chapter;
     for (size_t i = 0; i < note_flags.size(); ++i)
         *note_flags[i] = values.flags[i];
-    app::play_time = values.play_time;
+    player::play_time = values.play_time;
 }
 
 void log_save_failure(const std::string& path) {
@@ -103,11 +103,11 @@ std::string two_digits(long long value) {
 }  // namespace
 
 std::string profile_file_path(const std::string& name) {
-    return app::user_folder + "Players/" + name + ".cfg";
+    return core::user_folder + "Players/" + name + ".cfg";
 }
 
 std::string profile_save_folder(const std::string& name) {
-    return app::user_folder + "Players/" + name + "-data/";
+    return core::user_folder + "Players/" + name + "-data/";
 }
 
 void reset_profile() {
@@ -119,7 +119,7 @@ void reset_profile() {
 bool save_profile() {
     if (!plain_profile_name(profile_name)) return false;
     const std::string path = profile_file_path(profile_name);
-    const bool saved = app::write_file_atomically(path, profile_file_text());
+    const bool saved = core::write_file_atomically(path, profile_file_text());
     if (!saved) log_save_failure(path);
     const std::string folder = profile_save_folder(profile_name);
     if (!engine::file_exists(folder)) engine::dir_create(folder);
@@ -142,7 +142,7 @@ void load_profile() {
 
 void delete_profile(const std::string& name) {
     if (!plain_profile_name(name)) return;
-    remove_folder_tree(profile_save_folder(name));
+    core::remove_folder_tree(profile_save_folder(name));
     std::remove(profile_file_path(name).c_str());
 }
 
@@ -152,4 +152,4 @@ std::string format_play_time(double seconds) {
            two_digits(total % 60);
 }
 
-}  // namespace frontend
+}  // namespace player

@@ -5,9 +5,9 @@
 namespace engine {
 struct RenderTarget;
 struct Texture;
-}
+}  // namespace engine
 
-namespace app {
+namespace core {
 
 // A 512 x 512 texture onto which the whole logical screen is drawn.
 extern engine::Texture* snapshot_texture;
@@ -20,4 +20,4 @@ extern float snapshot_alpha;
 // Called at the very end of the draw callback; may run the draw callback once more.
 void capture_still(void (*draw_frame)());
 
-}  // namespace app
+}  // namespace core

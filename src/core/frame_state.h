@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // The frame's time and input, written by the update callback and read everywhere.
-namespace app {
+namespace core {
 
 extern std::uint8_t screen_state;
 
@@ -19,4 +19,4 @@ extern int mouse_y;
 extern bool clicked;  // a left press this frame; a handler that uses it clears it
 extern bool mouse_held;
 
-}  // namespace app
+}  // namespace core

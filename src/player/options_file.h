@@ -4,7 +4,7 @@
 // and the active profile's name.
 #include <string>
 
-namespace frontend {
+namespace player {
 
 // 1 when the game opens in a window, otherwise full screen; read at start-up.
 extern int windowed;
@@ -35,4 +35,4 @@ bool read_screen_option(const std::string& user_folder);
 // A file that cannot be read is replaced by the default file; the result is then false.
 bool read_music_volume(const std::string& user_folder);
 
-}  // namespace frontend
+}  // namespace player

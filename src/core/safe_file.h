@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace core {
 
 // The file's bytes, or nothing when it cannot be opened or read (a folder, say).
 std::optional<std::string> read_whole_file(const std::string& path);
@@ -19,4 +19,4 @@ bool write_file_atomically(const std::string& path, const std::string& contents)
 // call returns false.
 void break_next_write_before_rename();
 
-}  // namespace app
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "app/safe_file.h"
+#include "core/safe_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -77,4 +77,4 @@ void break_next_write_before_rename() {
     break_before_rename = true;
 }
 
-}  // namespace app
+}  // namespace core

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace frontend {
+namespace player {
 
 // The active player's profile name; empty when no profile is active. Only a plain name (or
 // nothing) is ever stored here, because the profile's file and save folder are named after it.
@@ -12,4 +12,4 @@ extern std::string profile_name;
 // entry line admits. Anything else, wherever it was read, counts as no profile.
 bool plain_profile_name(std::string_view name);
 
-}  // namespace frontend
+}  // namespace player

@@ -1,8 +1,8 @@
-#include "frontend/profile_name.h"
+#include "player/profile_name.h"
 
 #include <algorithm>
 
-namespace frontend {
+namespace player {
 
 std::string profile_name;
 
@@ -12,4 +12,4 @@ bool plain_profile_name(std::string_view name) {
     });
 }
 
-}  // namespace frontend
+}  // namespace player

@@ -1,9 +1,9 @@
-#include "app/required_data.h"
+#include "core/required_data.h"
 
-namespace app {
+namespace core {
 
 void required_data_missing(const std::string& what, const std::string& path) {
     throw RequiredDataError(what + ": " + path);
 }
 
-}  // namespace app
+}  // namespace core

@@ -1,8 +1,8 @@
-#include "app/scene_still.h"
+#include "core/scene_still.h"
 
 #include "engine/texture.h"
 
-namespace app {
+namespace core {
 
 engine::Texture* snapshot_texture = nullptr;
 engine::RenderTarget* snapshot_target = nullptr;
@@ -25,4 +25,4 @@ void capture_still(void (*draw_frame)()) {
     if (!scene_frozen) snapshot_taken = false;
 }
 
-}  // namespace app
+}  // namespace core

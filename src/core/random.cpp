@@ -1,9 +1,9 @@
-#include "app/random.h"
+#include "core/random.h"
 
 #include <chrono>
 #include <random>
 
-namespace app {
+namespace core {
 namespace {
 std::mt19937& generator() {
     static std::mt19937 instance;
@@ -21,4 +21,4 @@ int Random(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(generator());
 }
 
-}  // namespace app
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "frontend/line_numbers.h"
+#include "core/line_numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace frontend {
+namespace core {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::optional<double> leading_real(std::string_view line) {
     return value;
 }
 
-}  // namespace frontend
+}  // namespace core

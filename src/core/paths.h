@@ -2,7 +2,7 @@
 #include <string>
 
 // Where the game reads its data and keeps the player's files.
-namespace app {
+namespace core {
 
 // "data/" beside the program, so the game starts from any working directory.
 extern std::string data_folder;
@@ -14,4 +14,4 @@ extern std::string game_title;
 extern int screen_width;
 extern int screen_height;
 
-}  // namespace app
+}  // namespace core

@@ -1,11 +1,11 @@
 #pragma once
 // The active player's profile: the chapter reached, the one-time notes already shown and the
 // time played, kept in "Players/<name>.cfg" beside the save folder "Players/<name>-data/".
-// The note "drain" and the play time live with the frame loop (app::drain_shown,
-// app::play_time) and are loaded and saved here with the rest.
+// The note "drain" and the play time live with the frame loop (player::drain_shown,
+// player::play_time) and are loaded and saved here with the rest.
 #include <string>
 
-namespace frontend {
+namespace player {
 
 extern int reached_chapter;  // 1-based; the file keeps its low 8 bits
 extern bool hzoom_shown;
@@ -15,6 +15,8 @@ extern bool hint3_shown;
 extern bool hint4_shown;
 extern bool hint5_shown;
 extern bool hint6_shown;
+extern bool drain_shown;  // the warning note has been shown to this profile
+extern double play_time;  // seconds played with this profile; the frame loop counts it
 
 // Counters of the current run that decide when the notes "hint1" (seconds without a click)
 // and "hint6" (wrong uses of an item) appear; a new profile starts them again.
@@ -41,4 +43,4 @@ void delete_profile(const std::string& name);
 // Hours, minutes and seconds, each with at least two digits: 3725 gives "01:02:05".
 std::string format_play_time(double seconds);
 
-}  // namespace frontend
+}  // namespace player

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace app {
+namespace core {
 
 // Seeds the game's generator from the clock.
 void randomize();
 // A uniform whole number from 0 to n - 1 (0 when n is not above 0).
 int Random(int n);
 
-}  // namespace app
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "core/screen_sequence.h"
+
+namespace core {
+
+float menu_fade_alpha = 0;
+
+}  // namespace core
