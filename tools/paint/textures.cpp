@@ -177,12 +177,23 @@ cairo_surface_t* make_texture(const Command& command, int width, int height,
                     : kind == "film"      ? film(params)
                                           : Shader();
     if (!shader) fail(command, "unknown texture " + kind);
+    // area=x,y,w,h (picture pixels) computes the texture there only and leaves the rest
+    // transparent: a texture for one small part of a big picture costs only that part.
+    int left = 0, top = 0, right = width, bottom = height;
+    if (has_option(command, "area")) {
+        std::vector<double> area = option_numbers(command, "area", 4);
+        left = std::clamp(static_cast<int>(std::floor(area[0])), 0, width);
+        top = std::clamp(static_cast<int>(std::floor(area[1])), 0, height);
+        right = std::clamp(static_cast<int>(std::ceil(area[0] + area[2])), left, width);
+        bottom = std::clamp(static_cast<int>(std::ceil(area[1] + area[3])), top, height);
+    }
+    // A new image surface is transparent black throughout.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
+    for (int y = top; y < bottom; ++y) {
         auto row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x < right; ++x) {
             double u = x + 0.5, v = y + 0.5;
             cairo_matrix_transform_point(&to_drawing, &u, &v);
             row[x] = shader(u, v);
