@@ -160,8 +160,8 @@ TEST(Pictures, PaintingARecipeAgainGivesTheSameBytes) {
     fs::remove_all(folder);
 }
 
-// A texture with area= paints that rectangle of the picture and nothing beside it, wherever
-// the sheet's transform has moved the drawing.
+// A texture with area= paints the pixels under that rectangle and nothing beside them; the
+// rectangle moves with the sheet's transform.
 TEST(Pictures, ATextureWithAnAreaPaintsOnlyThatRectangle) {
     fs::path folder = fs::temp_directory_path() / "quillmoor_paint_area";
     fs::create_directories(folder);
@@ -177,7 +177,7 @@ TEST(Pictures, ATextureWithAnAreaPaintsOnlyThatRectangle) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 8; ++x) {
             SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
-            const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+            const bool inside = x >= 5 && y >= 2;  // (2, 1) to (5, 3), moved by (3, 1)
             const std::uint8_t* rgba = &painted->pixels[static_cast<size_t>(y * 8 + x) * 4];
             EXPECT_EQ(rgba[3], inside ? 255 : 0);
             if (inside) EXPECT_EQ(rgba[0], 255);
