@@ -27,7 +27,7 @@ namespace headless = engine::headless;
 namespace {
 
 // A window, and a player, so that the game opens on its main menu.
-const std::string window_options = "192\r\n192\r\n-1\r\n1\r\nAnna\r\n";
+const std::string window_options = "100\r\n50\r\n-1\r\n0\r\nAnna\r\n";
 
 void press_keys(std::initializer_list<int> codes) {
     for (int code : codes)
@@ -59,7 +59,7 @@ TEST(DesktopKeys, F11AndAltEnterSwitchTheScreenAndKeepTheChoice) {
              EXPECT_EQ(headless::window_width(), 1920);
              EXPECT_EQ(headless::window_height(), 1080);
              EXPECT_EQ(lines_of(menus.options_file()),
-                       (std::vector<std::string>{"192", "192", "1", "1", "Anna"}));
+                       (std::vector<std::string>{"100", "50", "1", "0", "Anna"}));
              EXPECT_TRUE(full_screen_ticked()) << "the options window shows the choice";
              headless::mouse_move_window(options_button_x, options_button_y);
              headless::mouse_press(engine::MOUSE_LEFT);
@@ -68,12 +68,12 @@ TEST(DesktopKeys, F11AndAltEnterSwitchTheScreenAndKeepTheChoice) {
          [&] {
              EXPECT_TRUE(shown("wnd_opt")) << "the click reached the options button";
              press_keys({engine::KEY_ALT, engine::KEY_ENTER});
+             EXPECT_FALSE(engine::key_pressed(engine::KEY_ENTER)) << "the game never sees it";
              EXPECT_FALSE(engine::full_screen());
              EXPECT_EQ(headless::window_width(), 1024);
              EXPECT_EQ(lines_of(menus.options_file())[2], "-1");
              EXPECT_FALSE(full_screen_ticked());
          }},
-        {"wait 2", [] { EXPECT_FALSE(engine::key_pressed(engine::KEY_ENTER)); }},
     });
     EXPECT_EQ(lines_of(menus.options_file())[2], "-1") << "closing keeps the choice";
 }
