@@ -73,9 +73,11 @@ TEST(DesktopKeys, F11AndAltEnterSwitchTheScreenAndKeepTheChoice) {
              EXPECT_EQ(headless::window_width(), 1024);
              EXPECT_EQ(lines_of(menus.options_file())[2], "-1");
              EXPECT_FALSE(full_screen_ticked());
+             press_keys({engine::KEY_F11});
          }},
     });
-    EXPECT_EQ(lines_of(menus.options_file())[2], "-1") << "closing keeps the choice";
+    ASSERT_EQ(menus.game.run_frames(1), 0);
+    EXPECT_TRUE(engine::full_screen()) << "the next start keeps the last choice";
 }
 
 TEST(DesktopKeys, RenderTargetsKeepTheirPicturesThroughTheSwitch) {
