@@ -21,9 +21,8 @@ void set_screen_mode_listener(void (*listener)(bool full_screen));
 // A PNG picture for the window's icon, set when the window opens.
 void set_window_icon(const std::string& png_path);
 // F12 writes the logical screen's picture into this folder, created when missing, as a PNG
-// named by the date and time. The result is the picture's path, or empty when it failed.
+// named by the date and time, with a line in the log.
 void set_screenshot_folder(const std::string& folder);
-std::string save_screenshot();
 
 void set_caption(const std::string& caption);
 void show_system_cursor(bool shown);

@@ -68,6 +68,23 @@ SDL_Surface* logical_picture() {
     return scaled;
 }
 
+void save_screenshot() {
+    const std::string& folder = detail::state().screenshot_folder;
+    if (folder.empty()) return;
+    detail::batch_submit();
+    SDL_Surface* picture = logical_picture();
+    std::string path;
+    if (picture && dir_create(folder)) path = claim_file_name(folder);
+    const bool saved = !path.empty() && IMG_SavePNG(picture, path.c_str()) == 0;
+    if (picture) SDL_FreeSurface(picture);
+    if (saved) {
+        detail::log("Screenshot: " + path);
+        return;
+    }
+    if (!path.empty()) std::remove(path.c_str());
+    detail::log("Screenshot: cannot be saved in " + folder + ": " + SDL_GetError());
+}
+
 }  // namespace
 
 namespace detail {
@@ -82,24 +99,6 @@ void save_pending_screenshot() {
 
 void set_screenshot_folder(const std::string& folder) {
     detail::state().screenshot_folder = folder;
-}
-
-std::string save_screenshot() {
-    const std::string& folder = detail::state().screenshot_folder;
-    if (folder.empty()) return "";
-    detail::batch_submit();
-    SDL_Surface* picture = logical_picture();
-    std::string path;
-    if (picture && dir_create(folder)) path = claim_file_name(folder);
-    bool saved = !path.empty() && IMG_SavePNG(picture, path.c_str()) == 0;
-    if (picture) SDL_FreeSurface(picture);
-    if (!saved) {
-        if (!path.empty()) std::remove(path.c_str());
-        detail::log("Screenshot: cannot be saved in " + folder + ": " + SDL_GetError());
-        return "";
-    }
-    detail::log("Screenshot: " + path);
-    return path;
 }
 
 }  // namespace engine
