@@ -15,6 +15,7 @@
 #include "gui/element_list.h"
 #include "harness/headless_game.h"
 #include "menu_fixture.h"
+#include "player/options_file.h"
 #include "render_fixture.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +79,29 @@ TEST(DesktopKeys, F11AndAltEnterSwitchTheScreenAndKeepTheChoice) {
     });
     ASSERT_EQ(menus.game.run_frames(1), 0);
     EXPECT_TRUE(engine::full_screen()) << "the next start keeps the last choice";
+}
+
+TEST(DesktopKeys, TheSwitchRewritesOnlyTheFullScreenLine) {
+    struct Case {
+        const char* before;  // nullptr: no file yet
+        bool full_screen;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"100\r\n50\r\n1\r\n0\r\nAnna\r\n", false, "100\r\n50\r\n-1\r\n0\r\nAnna\r\n"},
+        {"7\n8\n-1\n1\nBo\n", true, "7\r\n8\r\n1\r\n1\r\nBo\r\n"},
+        {"100\r\nloud\r\n", false, "100\r\n192\r\n-1\r\n1\r\n\r\n"},
+        {nullptr, true, "192\r\n192\r\n1\r\n1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "no file");
+        harness::TempDir user;
+        fs::create_directory(user.path() + "Config");
+        const std::string file = player::options_path(user.path());
+        if (c.before) harness::write_file(file, c.before);
+        ASSERT_TRUE(player::write_full_screen_option(user.path(), c.full_screen));
+        EXPECT_EQ(harness::read_file(file), c.after);
+    }
 }
 
 TEST(DesktopKeys, RenderTargetsKeepTheirPicturesThroughTheSwitch) {
