@@ -122,6 +122,10 @@ void log(const std::string& text) {
 
 }  // namespace detail
 
+void set_log_echo(bool on) {
+    log_state.echo = on;
+}
+
 void register_callback(AppEvent event, Procedure procedure) {
     switch (event) {
         case EVENT_LOAD: callbacks.load = procedure; break;
@@ -219,8 +223,6 @@ void set_logging(bool on) {
     for (const std::string& line : log_state.pending) write_log_line(line);
     log_state.pending.clear();
 }
-
-void set_log_echo(bool on) { log_state.echo = on; }
 
 void log_line(const std::string& text) { detail::log(text); }
 
