@@ -87,6 +87,10 @@ void handle_event(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) s.window_active = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.window_active = false;
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) s.window_active = false;
+            // Some desktops restore a window without telling it of the focus again.
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED && s.window) {
+                s.window_active = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+            }
             break;
         case SDL_MOUSEMOTION: follow_window_mouse(); break;
         case SDL_MOUSEBUTTONDOWN:
