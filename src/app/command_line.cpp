@@ -94,7 +94,7 @@ std::string usage_text() {
            "  -f, --fullscreen     start full screen (this run only)\n"
            "  -w, --windowed       start in a 1024 x 768 window (this run only)\n"
            "      --data-dir DIR   read the game's data from DIR\n"
-           "      --user-dir DIR   keep the player's files in DIR instead of the per-user\n"
+           "      --user-dir DIR   keep the player's files under DIR instead of the per-user\n"
            "                       application-data folder\n"
            "      --verbose        write the log to standard error too\n"
            "  -h, --help           show this help and exit\n"
