@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frontend/main_menu.h"
+#include "gui/element_list.h"
 #include "level/closeup_window.h"
 #include "level/level.h"
 #include "level/messages.h"
@@ -85,10 +86,11 @@ bool Scenario::feed(long frame) {
 
 void play_chapter(level_fixture::FixtureGame& game, int chapter,
                   std::function<bool(long frame)> step) {
+    // The second scene starts with a dialogue of two messages.
     game.run([&](long frame) {
         if (frame == 0) frontend::start_chapter(chapter);
-        if (frame == 1) level::message_ok();
-        return frame < 2 || step(frame - 2);
+        if (frame > 0 && frame < 3 && gui::element_named("wnd_mes").show) level::message_ok();
+        return frame < 3 || step(frame - 3);
     });
 }
 

@@ -47,7 +47,7 @@ private:
     size_t current_ = 0;
 };
 
-// Starts the chapter and confirms its start message; then `step` runs every frame with the
+// Starts the chapter and confirms its start messages; then `step` runs every frame with the
 // frames counted from there until it returns false.
 void play_chapter(level_fixture::FixtureGame& game, int chapter,
                   std::function<bool(long frame)> step);
