@@ -94,6 +94,8 @@ void draw_closeup_panel(float a) {
     const float cx = screen_w() / 2;
     const float cy = screen_h() / 2;
     const resources::TColour faded = resources::WithAlpha(white, rounded(a));
+    // The panel goes first, so the title plate with the caption lies over its upper edge.
+    resources::DrawImageEx("inv", faded, blend_normal, cx, cy + 300, 0, 1, 1);
     resources::DrawImage("inv_n", faded, blend_normal, cx - 215, cy + 233);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
     if (font) font->scale = 0.7f;
@@ -103,7 +105,6 @@ void draw_closeup_panel(float a) {
     resources::DrawText(font, {cx - 95, cy + 251}, caption,
                         resources::ColourPair(white, 0xFFAA8833), a / 255);
     if (font) font->scale = 1;
-    resources::DrawImageEx("inv", faded, blend_normal, cx, cy + 300, 0, 1, 1);
 }
 
 void list_closeup_thumbnails(float a) {

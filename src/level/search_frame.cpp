@@ -84,6 +84,8 @@ void draw_scene_objects() {
 void draw_panel(int a) {
     const float h = screen_h();
     const resources::TColour faded = resources::WithAlpha(white, a);
+    // The panel goes first, so the title plate with the caption lies over its upper edge.
+    resources::DrawImage("inv2", faded, blend_normal, 115, h - 110);
     resources::DrawImage("inv_n", faded, blend_normal, 150, h - 132);
     resources::TAsphyreFont* caption_font = font(resources::font_1, 0.7f);
     const std::string caption = resources::loc_strings.Get("item_list") + ", " +
@@ -92,7 +94,6 @@ void draw_panel(int a) {
     resources::DrawText(caption_font, {270, h - 114}, caption,
                         resources::ColourPair(white, 0xFFAA8833), a / 255.0f);
     unscale(caption_font);
-    resources::DrawImage("inv2", faded, blend_normal, 115, h - 110);
 }
 
 effects::TParticleSystem& sparks_of(tscene_obj& object) {
