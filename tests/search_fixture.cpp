@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/headless.h"
 #include "frontend/main_menu.h"
 #include "gui/element_list.h"
 #include "level/closeup_window.h"
@@ -88,7 +89,12 @@ void play_chapter(level_fixture::FixtureGame& game, int chapter,
                   std::function<bool(long frame)> step) {
     // The second scene starts with a dialogue of two messages.
     game.run([&](long frame) {
-        if (frame == 0) frontend::start_chapter(chapter);
+        if (frame == 0) {
+            // Twenty frames a second are fine enough for every timer of the search and keep
+            // the software screen's work down.
+            engine::headless::set_frame_ms(50);
+            frontend::start_chapter(chapter);
+        }
         if (frame > 0 && frame < 3 && gui::element_named("wnd_mes").show) level::message_ok();
         return frame < 3 || step(frame - 3);
     });
