@@ -11,6 +11,7 @@
 #include "level/closeup_window.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "player/profile.h"
 #include "png_fixture.h"
 
 namespace search_fixture {
@@ -93,6 +94,12 @@ void play_chapter(level_fixture::FixtureGame& game, int chapter,
             // Twenty frames a second are fine enough for every timer of the search and keep
             // the software screen's work down.
             engine::headless::set_frame_ms(50);
+            // The tutorial notes are for a new player; these tests play an old hand.
+            for (bool* seen : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
+                               &player::hint3_shown, &player::hint4_shown, &player::hint5_shown,
+                               &player::hint6_shown}) {
+                *seen = true;
+            }
             frontend::start_chapter(chapter);
         }
         if (frame > 0 && frame < 3 && gui::element_named("wnd_mes").show) level::message_ok();
