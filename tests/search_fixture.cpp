@@ -30,12 +30,24 @@ void write_objects(std::ostringstream& out, const std::vector<Placed>& objects) 
     }
 }
 
+// The data folder links to the build's files; a link goes before its file is written, so
+// the build's own stays as it is.
+fs::path fresh_path(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    fs::remove(path);
+    return path;
+}
+
 fs::path picture_path(const level_fixture::FixtureGame& game, const std::string& scene,
                       const std::string& name) {
     fs::path folder = fs::path(game.data_folder()) / "images";
     if (!scene.empty()) folder /= scene;
-    fs::create_directories(folder);
-    return folder / (name + ".png");
+    return fresh_path(folder / (name + ".png"));
+}
+
+void write_data_file(const level_fixture::FixtureGame& game, const std::string& path,
+                     const std::string& contents) {
+    harness::write_file(fresh_path(game.data_folder() + path).string(), contents);
 }
 
 }  // namespace
@@ -45,7 +57,7 @@ void write_level(const level_fixture::FixtureGame& game, const std::string& scen
     std::ostringstream out;
     write_objects(out, search);
     write_objects(out, quest);
-    harness::write_file(game.data_folder() + "levels/" + scene + ".cfg", out.str());
+    write_data_file(game, "levels/" + scene + ".cfg", out.str());
 }
 
 void write_closeup_list(const level_fixture::FixtureGame& game, const std::string& list,
@@ -54,7 +66,7 @@ void write_closeup_list(const level_fixture::FixtureGame& game, const std::strin
     for (const Placed& entry : entries) {
         out << entry.name << "\r\n" << entry.x << "\r\n" << entry.y << "\r\n";
     }
-    harness::write_file(game.data_folder() + "levels/" + list + ".cfg", out.str());
+    write_data_file(game, "levels/" + list + ".cfg", out.str());
 }
 
 void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
