@@ -331,8 +331,10 @@ void batch_fill(SDL_BlendMode blend, Quad& quad) {
 
 void batch_submit() {
     if (run.quads == 0) return;
-    SDL_Renderer* renderer = state().renderer;
-    if (renderer) {
+    const State& s = state();
+    SDL_Renderer* renderer = s.renderer;
+    const bool dropped = s.headless && !s.rasterise_screen && !render().target;
+    if (renderer && !dropped) {
         if (run.texture) {
             SDL_SetTextureBlendMode(run.texture, run.blend);
         } else {

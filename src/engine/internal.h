@@ -26,6 +26,8 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* offscreen = nullptr;  // the headless screen
     bool window_active = true;
+    // Off in fast headless play: frames are batched as always but never reach the screen.
+    bool rasterise_screen = true;
     bool utf8 = true;
     std::string caption;
     std::string error;
