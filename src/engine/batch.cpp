@@ -10,6 +10,7 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/streaks.h"
 
 namespace engine::detail {
 
@@ -58,12 +59,41 @@ void keep_as_triangles(Quad& q) {
     q.x[2] += 1.0f / 64;
 }
 
-UvRule software_rule(Quad& q, const SourceRect& source) {
-    if (!upright_one_colour(q)) return UvRule::software_triangles;
+// Cuts an upright, unmirrored quad to the clip rectangle, and its source in proportion, so
+// that the renderer copies only what shows. Its own cut of a scaled copy would be worse: one
+// reaching past the screen is first scaled whole into a picture of its own. The source's ends
+// are then whole texels again (see span_uv), which may shift the scaled texels by less than
+// one. False when nothing is left to draw.
+bool cut_to_clip(Quad& q, SourceRect& source) {
+    const SDL_Rect& clip = render().clip_rect;
+    const float left = std::max(q.x[0], static_cast<float>(clip.x));
+    const float right = std::min(q.x[1], static_cast<float>(clip.x + clip.w));
+    const float top = std::max(q.y[0], static_cast<float>(clip.y));
+    const float bottom = std::min(q.y[3], static_cast<float>(clip.y + clip.h));
+    if (left >= right || top >= bottom) return false;
+    const float texels_x = source.w / (q.x[1] - q.x[0]);
+    const float texels_y = source.h / (q.y[3] - q.y[0]);
+    source = {source.x + (left - q.x[0]) * texels_x, source.y + (top - q.y[0]) * texels_y,
+              (right - left) * texels_x, (bottom - top) * texels_y};
+    q.x[0] = q.x[3] = left;
+    q.x[1] = q.x[2] = right;
+    q.y[0] = q.y[1] = top;
+    q.y[2] = q.y[3] = bottom;
+    return true;
+}
+
+enum class Route { copy, triangles, nothing };
+
+// How the software renderer is to draw a quad; a scaled copy may be cut to the clip first.
+Route software_route(Quad& q, SourceRect& source) {
+    if (!upright_one_colour(q)) return Route::triangles;
     bool unscaled = q.x[1] - q.x[0] == source.w && q.y[3] - q.y[0] == source.h;
-    if (unscaled || inside_clip(q)) return UvRule::software_copy;
+    if (unscaled || inside_clip(q)) return Route::copy;
+    if (q.x[1] > q.x[0] && q.y[3] > q.y[0] && source.w > 0 && source.h > 0) {
+        return cut_to_clip(q, source) ? Route::copy : Route::nothing;
+    }
     keep_as_triangles(q);
-    return UvRule::software_triangles;
+    return Route::triangles;
 }
 
 // Texture coordinates of the two ends of a source span, in texels of a stored side of n.
@@ -312,12 +342,26 @@ bool needs_cutting(const Quad& q, const QuadTexture& texture) {
 
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
+    if (!render().software) {
+        start_run(texture.texture, blend);
+        append(quad, uv_of(texture, source, UvRule::exact));
+        return;
+    }
+    SourceRect cut = source;
+    const Route route = software_route(quad, cut);
+    if (route == Route::nothing) return;
+    if (route == Route::copy && blend == SDL_BLENDMODE_ADD && texture.picture && cut.h <= 1 &&
+        std::floor(cut.y) == std::floor(cut.y + cut.h - 1e-3f) &&
+        draw_streaks(*texture.picture, cut, quad)) {
+        return;
+    }
     start_run(texture.texture, blend);
-    const UvRule rule = render().software ? software_rule(quad, source) : UvRule::exact;
-    if (rule == UvRule::software_triangles && needs_cutting(quad, texture)) {
-        append_clipped(quad, uv_of(texture, source, rule), texture);
+    if (route == Route::copy) {
+        append(quad, uv_of(texture, cut, UvRule::software_copy));
+    } else if (needs_cutting(quad, texture)) {
+        append_clipped(quad, uv_of(texture, source, UvRule::software_triangles), texture);
     } else {
-        append(quad, uv_of(texture, source, rule));
+        append(quad, uv_of(texture, source, UvRule::software_triangles));
     }
 }
 

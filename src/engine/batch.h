@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/draw2d.h"
+#include "engine/texture.h"
 
 namespace engine::detail {
 
@@ -31,11 +32,13 @@ inline SDL_Color vertex_colour(std::uint32_t argb) {
     }
 }
 
-// A texture as the batcher needs it: the SDL texture and its stored size in texels.
+// A texture as the batcher needs it: the SDL texture and its stored size in texels, and the
+// picture whose pixels it shows as they are (nullptr for a one-colour mask or a render target).
 struct QuadTexture {
     SDL_Texture* texture;
     int stored_w;
     int stored_h;
+    const Texture* picture;
 };
 
 // Both may nudge a corner of the caller's quad by a fraction of a pixel (see batch.cpp).

@@ -37,12 +37,35 @@ SDL_Texture* drawable(const Texture& texture, bool mask) {
     return detail::texture_for_drawing(texture, mask);
 }
 
-// Queues a quad whose corners are already in destination pixels.
+bool all_opaque(const detail::Quad& quad) {
+    return (quad.colour[0].a & quad.colour[1].a & quad.colour[2].a & quad.colour[3].a) == 255;
+}
+
+bool all_transparent(const detail::Quad& quad) {
+    return (quad.colour[0].a | quad.colour[1].a | quad.colour[2].a | quad.colour[3].a) == 0;
+}
+
+// An opaque picture drawn at full alpha covers what lies below whatever the blend, so it is
+// copied without blending.
+SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad) {
+    const SDL_BlendMode blend = current_blend();
+    if (blend == SDL_BLENDMODE_BLEND && texture.opaque && all_opaque(quad)) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return blend;
+}
+
+// Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
+// leave every pixel as it was, whichever the blend, and is left out.
 inline void queue(const Texture& texture, const SourceRect& source, detail::Quad& quad) {
-    SDL_Texture* sdl_texture = drawable(texture, detail::render().colour == ColourMode::set);
+    if (all_transparent(quad)) return;
+    const bool mask = detail::render().colour == ColourMode::set;
+    SDL_Texture* sdl_texture = drawable(texture, mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
-    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, current_blend(), quad);
+    const Texture* picture = mask || gpu.target ? nullptr : &texture;
+    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h, picture}, source,
+                       blend_for(texture, quad), quad);
 }
 
 }  // namespace
@@ -77,8 +100,46 @@ ColourMode colour_mode() {
     return detail::render().colour;
 }
 
+namespace {
+
+bool whole_picture(const Texture& texture, const SourceRect* source) {
+    return !source || (source->x == 0 && source->y == 0 && source->w == texture.width &&
+                       source->h == texture.height);
+}
+
+bool one_colour(const std::uint32_t* colours) {
+    return !colours ||
+           (colours[0] == colours[1] && colours[0] == colours[2] && colours[0] == colours[3]);
+}
+
+// The software renderer draws a turned picture as its turned copy, upright, when the copy shows
+// the same: the whole picture in one colour, scaled alike both ways unless turned by quarters.
+bool draw_turned(const Texture& texture, const Sprite& sprite) {
+    if (!detail::render().software || sprite.offsets || !one_colour(sprite.vertex_colours) ||
+        !whole_picture(texture, sprite.source) || !detail::turnable(texture)) {
+        return false;
+    }
+    const float scale_x = sprite.w / static_cast<float>(texture.width);
+    const float scale_y = sprite.h / static_cast<float>(texture.height);
+    const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
+    if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
+    const detail::Turned turned = detail::turned_copy(texture, sprite.angle);
+    Sprite upright = sprite;
+    upright.angle = 0;
+    upright.source = nullptr;
+    upright.w = static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
+    upright.h = static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
+    upright.x = sprite.x + (sprite.w - upright.w) / 2;
+    upright.y = sprite.y + (sprite.h - upright.h) / 2;
+    draw_sprite(turned.texture, upright);
+    return true;
+}
+
+}  // namespace
+
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
     if (!texture || !can_draw()) return;
+    if (sprite.angle != 0 && draw_turned(*texture, sprite)) return;
     const float half_w = sprite.w / 2;
     const float half_h = sprite.h / 2;
     float dx[4] = {-half_w, half_w, half_w, -half_w};
@@ -121,7 +182,7 @@ void draw_sprite(const Texture* texture, const Sprite& sprite) {
 }
 
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha) {
-    if (!can_draw()) return;
+    if (!can_draw() || alpha == 0) return;
     const SDL_Color colour = detail::vertex_colour(std::uint32_t{alpha} << 24 | (rgb & 0xFFFFFF));
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     detail::Quad quad;

@@ -32,6 +32,7 @@ void forget_targets_of(const Texture* texture) {
 RenderTarget* target_create(Texture* texture) {
     if (!texture) return nullptr;
     TextureGpu& gpu = *texture->gpu;
+    texture->opaque = false;  // whatever is drawn into it decides
     if (!gpu.target) {
         // Remade with target access from the CPU pixels at its next use.
         gpu.release();

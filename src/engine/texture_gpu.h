@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/texture.h"
+#include "engine/turned.h"
 
 namespace engine {
 
@@ -20,6 +22,8 @@ struct TextureGpu {
     // and row repeating its right and bottom edges.
     int stored_w = 0;
     int stored_h = 0;
+    // Turned copies, made as the software renderer draws the picture turned.
+    std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
 
     void release();
     ~TextureGpu() { release(); }
@@ -27,6 +31,7 @@ struct TextureGpu {
 
 namespace detail {
 
+bool all_opaque(const std::vector<std::uint8_t>& pixels);
 // A texture over the given R G B A pixels, uploaded when a renderer exists.
 Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels);
 
