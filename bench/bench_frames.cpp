@@ -25,9 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
 #include "app/main_program.h"
-#include "app/random.h"
+#include "core/frame_state.h"
+#include "core/random.h"
+#include "core/screen_sequence.h"
 #include "engine/draw2d.h"
 #include "engine/headless.h"
 #include "engine/screen.h"
@@ -136,7 +137,7 @@ class Road {
 public:
     bool on_frame(long frame) {
         frame_ = frame;
-        if (frame == 0) app::seed_random(1);  // the same particles in every run
+        if (frame == 0) core::seed_random(1);  // the same particles in every run
         if (timing_) finish_timed_frame();
         if (index_ >= screen_count()) return false;
         if (driver_ && driver_->feed(frame)) return true;
@@ -164,7 +165,7 @@ private:
 
     bool start_timed_frame() {
         const int wanted = screen().frames ? screen().frames : options.frames;
-        const bool ended = timed_ >= wanted || (screen().until_game && app::screen_state == 8) ||
+        const bool ended = timed_ >= wanted || (screen().until_game && core::screen_state == core::state_game) ||
                            (screen().needs_scene_content && !scene_has_content());
         if (ended) {
             if (timed_ == 0) results[index_].available = false;

@@ -16,16 +16,24 @@ namespace engine::detail {
 
 namespace {
 
-// The pending run. Its storage only ever grows, so that a frame like the last allocates
-// nothing: quads are written in place, and the indices, the same 0 1 2 0 2 3 for every
-// quad, are written once for each quad of room when the room is made.
+// The pending quads, in segments of one texture and blend mode each. Its storage only ever
+// grows, so that a frame like the last allocates nothing: quads are written in place, and the
+// indices, the same 0 1 2 0 2 3 for every quad, are written once for each quad of room when
+// the room is made. The segments go to the renderer together, when something else needs the
+// renderer or the frame ends, each as one geometry call.
+struct Segment {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    int first;  // quad
+    int quads;
+};
+
 struct Run {
-    SDL_Texture* texture = nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     int quads = 0;
     int room = 0;  // quads that the storage holds
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Segment> segments;
 };
 Run run;
 
@@ -59,41 +67,53 @@ void keep_as_triangles(Quad& q) {
     q.x[2] += 1.0f / 64;
 }
 
-// Cuts an upright, unmirrored quad to the clip rectangle, and its source in proportion, so
-// that the renderer copies only what shows. Its own cut of a scaled copy would be worse: one
-// reaching past the screen is first scaled whole into a picture of its own. The source's ends
-// are then whole texels again (see span_uv), which may shift the scaled texels by less than
-// one. False when nothing is left to draw.
-bool cut_to_clip(Quad& q, SourceRect& source) {
-    const SDL_Rect& clip = render().clip_rect;
-    const float left = std::max(q.x[0], static_cast<float>(clip.x));
-    const float right = std::min(q.x[1], static_cast<float>(clip.x + clip.w));
-    const float top = std::max(q.y[0], static_cast<float>(clip.y));
-    const float bottom = std::min(q.y[3], static_cast<float>(clip.y + clip.h));
-    if (left >= right || top >= bottom) return false;
-    const float texels_x = source.w / (q.x[1] - q.x[0]);
-    const float texels_y = source.h / (q.y[3] - q.y[0]);
-    source = {source.x + (left - q.x[0]) * texels_x, source.y + (top - q.y[0]) * texels_y,
-              (right - left) * texels_x, (bottom - top) * texels_y};
-    q.x[0] = q.x[3] = left;
-    q.x[1] = q.x[2] = right;
-    q.y[0] = q.y[1] = top;
-    q.y[2] = q.y[3] = bottom;
-    return true;
+enum class Route { copy, cut_copies, triangles };
+
+bool whole_texels(const SourceRect& source) {
+    return source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
+           source.w > 0 && source.h > 0;
 }
 
-enum class Route { copy, triangles, nothing };
-
-// How the software renderer is to draw a quad; a scaled copy may be cut to the clip first.
-Route software_route(Quad& q, SourceRect& source) {
+// How the software renderer is to draw a quad. A scaled copy that the clip rectangle cuts is
+// cut here instead (see append_cut_copies): the renderer's own cut would shift the texels,
+// and one reaching past the screen would first be scaled whole into a picture of its own.
+Route software_route(Quad& q, const SourceRect& source) {
     if (!upright_one_colour(q)) return Route::triangles;
     bool unscaled = q.x[1] - q.x[0] == source.w && q.y[3] - q.y[0] == source.h;
     if (unscaled || inside_clip(q)) return Route::copy;
-    if (q.x[1] > q.x[0] && q.y[3] > q.y[0] && source.w > 0 && source.h > 0) {
-        return cut_to_clip(q, source) ? Route::copy : Route::nothing;
-    }
+    if (q.x[1] > q.x[0] && q.y[3] > q.y[0] && whole_texels(source)) return Route::cut_copies;
     keep_as_triangles(q);
     return Route::triangles;
+}
+
+// Part of a scaled copy along one axis: whole source texels and the pixels they cover.
+struct Span {
+    float first_texel, texels;
+    float from, to;
+};
+
+// The visible part of a scaled span from q0 to q1 (source texels src0 onwards, src_len of
+// them) inside clip0..clip1: the texels that show whole, and the partly cut texel at either
+// end stretched over the part of it that shows. Each maps exactly, so no texel moves.
+int visible_spans(float q0, float q1, float src0, float src_len, float clip0, float clip1,
+                  Span out[3]) {
+    const float left = std::max(q0, clip0);
+    const float right = std::min(q1, clip1);
+    if (left >= right) return 0;
+    const float per_texel = (q1 - q0) / src_len;
+    const float texel_left = (left - q0) / per_texel;
+    const float texel_right = (right - q0) / per_texel;
+    const float a = std::ceil(texel_left);
+    const float b = std::floor(texel_right);
+    if (a > b) {
+        out[0] = {src0 + std::floor(texel_left), 1, left, right};
+        return 1;
+    }
+    int count = 0;
+    if (texel_left < a) out[count++] = {src0 + a - 1, 1, left, q0 + a * per_texel};
+    if (b > a) out[count++] = {src0 + a, b - a, q0 + a * per_texel, q0 + b * per_texel};
+    if (texel_right > b) out[count++] = {src0 + b, 1, q0 + b * per_texel, right};
+    return count;
 }
 
 // Texture coordinates of the two ends of a source span, in texels of a stored side of n.
@@ -168,10 +188,11 @@ const QuadUv& uv_of(const QuadTexture& texture, const SourceRect& source, UvRule
 }
 
 void start_run(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (run.texture == texture && run.blend == blend) return;
-    batch_submit();
-    run.texture = texture;
-    run.blend = blend;
+    if (!run.segments.empty()) {
+        const Segment& last = run.segments.back();
+        if (last.texture == texture && last.blend == blend) return;
+    }
+    run.segments.push_back({texture, blend, run.quads, 0});
 }
 
 // Out of line: it runs only while the storage is still growing.
@@ -189,6 +210,7 @@ void start_run(SDL_Texture* texture, SDL_BlendMode blend) {
 
 inline void append(const Quad& q, const QuadUv& uv) {
     if (run.quads == run.room) grow();
+    ++run.segments.back().quads;
     SDL_Vertex* out = &run.vertices[static_cast<std::size_t>(run.quads++) * 4];
     // Written out, not looped: the compiler leaves a loop of four rolled up.
     out[0] = {{q.x[0], q.y[0]}, q.colour[0], uv.corner[0]};
@@ -270,6 +292,7 @@ SDL_Vertex vertex_of(const ClipVertex& p) {
 void append_polygon(const ClipVertex* polygon, int count) {
     for (int i = 1; i + 1 < count; i += 2) {
         if (run.quads == run.room) grow();
+        ++run.segments.back().quads;
         SDL_Vertex* out = &run.vertices[static_cast<std::size_t>(run.quads++) * 4];
         out[0] = vertex_of(polygon[0]);
         out[1] = vertex_of(polygon[i]);
@@ -340,6 +363,42 @@ bool needs_cutting(const Quad& q, const QuadTexture& texture) {
 
 }  // namespace
 
+namespace {
+
+// A scaled copy cut by the clip rectangle, as up to nine copies of whole texels.
+void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Quad quad) {
+    const SDL_Rect& clip = render().clip_rect;
+    Span across[3];
+    Span down[3];
+    const int columns = visible_spans(quad.x[0], quad.x[1], source.x, source.w,
+                                      static_cast<float>(clip.x),
+                                      static_cast<float>(clip.x + clip.w), across);
+    const int rows = visible_spans(quad.y[0], quad.y[3], source.y, source.h,
+                                   static_cast<float>(clip.y),
+                                   static_cast<float>(clip.y + clip.h), down);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Span& x = across[column];
+            const Span& y = down[row];
+            quad.x[0] = quad.x[3] = x.from;
+            quad.x[1] = quad.x[2] = x.to;
+            quad.y[0] = quad.y[1] = y.from;
+            quad.y[2] = quad.y[3] = y.to;
+            const SourceRect piece{x.first_texel, y.first_texel, x.texels, y.texels};
+            append(quad, uv_of(texture, piece, UvRule::software_copy));
+        }
+    }
+}
+
+// A single texel row stretched down, added to the headless screen without the renderer.
+bool streaks(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
+             const Quad& quad) {
+    return blend == SDL_BLENDMODE_ADD && texture.picture && source.h == 1 &&
+           source.y == std::floor(source.y) && draw_streaks(*texture.picture, source, quad);
+}
+
+}  // namespace
+
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
     if (!render().software) {
@@ -347,17 +406,13 @@ void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendM
         append(quad, uv_of(texture, source, UvRule::exact));
         return;
     }
-    SourceRect cut = source;
-    const Route route = software_route(quad, cut);
-    if (route == Route::nothing) return;
-    if (route == Route::copy && blend == SDL_BLENDMODE_ADD && texture.picture && cut.h <= 1 &&
-        std::floor(cut.y) == std::floor(cut.y + cut.h - 1e-3f) &&
-        draw_streaks(*texture.picture, cut, quad)) {
-        return;
-    }
+    const Route route = software_route(quad, source);
+    if (route != Route::triangles && streaks(texture, source, blend, quad)) return;
     start_run(texture.texture, blend);
     if (route == Route::copy) {
-        append(quad, uv_of(texture, cut, UvRule::software_copy));
+        append(quad, uv_of(texture, source, UvRule::software_copy));
+    } else if (route == Route::cut_copies) {
+        append_cut_copies(texture, source, quad);
     } else if (needs_cutting(quad, texture)) {
         append_clipped(quad, uv_of(texture, source, UvRule::software_triangles), texture);
     } else {
@@ -374,29 +429,37 @@ void batch_fill(SDL_BlendMode blend, Quad& quad) {
 }
 
 void batch_submit() {
-    if (run.quads == 0) return;
+    if (run.quads == 0) {
+        run.segments.clear();
+        return;
+    }
     const State& s = state();
     SDL_Renderer* renderer = s.renderer;
     const bool dropped = s.headless && !s.rasterise_screen && !render().target;
-    if (renderer && !dropped) {
-        if (run.texture) {
-            SDL_SetTextureBlendMode(run.texture, run.blend);
+    for (const Segment& segment : run.segments) {
+        if (!renderer || dropped || segment.quads == 0) continue;
+        if (segment.texture) {
+            SDL_SetTextureBlendMode(segment.texture, segment.blend);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, run.blend);
+            SDL_SetRenderDrawBlendMode(renderer, segment.blend);
         }
-        SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), run.quads * 4,
-                           run.indices.data(), run.quads * 6);
+        SDL_RenderGeometry(renderer, segment.texture,
+                           run.vertices.data() + static_cast<std::size_t>(segment.first) * 4,
+                           segment.quads * 4, run.indices.data(), segment.quads * 6);
     }
     run.quads = 0;
+    run.segments.clear();
 }
 
 bool batch_pending_uses(const SDL_Texture* texture) {
-    return texture && run.quads > 0 && run.texture == texture;
+    if (!texture || run.quads == 0) return false;
+    return std::any_of(run.segments.begin(), run.segments.end(),
+                       [texture](const Segment& segment) { return segment.texture == texture; });
 }
 
 void batch_discard() {
     run.quads = 0;
-    run.texture = nullptr;
+    run.segments.clear();
 }
 
 }  // namespace engine::detail

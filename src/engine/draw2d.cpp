@@ -102,6 +102,8 @@ ColourMode colour_mode() {
 
 namespace {
 
+void draw_one(const Texture& picture, const Sprite& sprite);
+
 bool whole_picture(const Texture& texture, const SourceRect* source) {
     return !source || (source->x == 0 && source->y == 0 && source->w == texture.width &&
                        source->h == texture.height);
@@ -131,14 +133,27 @@ bool draw_turned(const Texture& texture, const Sprite& sprite) {
     upright.h = static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
     upright.x = sprite.x + (sprite.w - upright.w) / 2;
     upright.y = sprite.y + (sprite.h - upright.h) / 2;
-    draw_sprite(turned.texture, upright);
+    draw_one(*turned.texture, upright);
     return true;
 }
 
 }  // namespace
 
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
+    if (texture && can_draw()) draw_one(*texture, sprite);
+}
+
+void draw_sprites(const Texture* texture, const Sprite* sprites, int count) {
     if (!texture || !can_draw()) return;
+    for (int i = 0; i < count; ++i) {
+        draw_one(*texture, sprites[i]);
+    }
+}
+
+namespace {
+
+void draw_one(const Texture& picture, const Sprite& sprite) {
+    const Texture* texture = &picture;
     if (sprite.angle != 0 && draw_turned(*texture, sprite)) return;
     const float half_w = sprite.w / 2;
     const float half_h = sprite.h / 2;
@@ -180,6 +195,8 @@ void draw_sprite(const Texture* texture, const Sprite& sprite) {
     SourceRect whole{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     queue(*texture, sprite.source ? *sprite.source : whole, quad);
 }
+
+}  // namespace
 
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha) {
     if (!can_draw() || alpha == 0) return;

@@ -69,15 +69,27 @@ std::size_t bytes_of(const Texture& texture) {
 
 }  // namespace
 
+// A picture's turned copies by step, made as they are first drawn.
 struct TurnedCopies {
     struct Copy {
-        int step;
         std::unique_ptr<Texture> texture;
-        unsigned long used;
+        unsigned long used = 0;
     };
-    std::vector<Copy> copies;
+    std::vector<Copy> by_step;
     std::size_t bytes = 0;
     unsigned long uses = 0;
+
+    void make_room(std::size_t needed) {
+        while (bytes + needed > bytes_per_picture) {
+            Copy* oldest = nullptr;
+            for (Copy& copy : by_step) {
+                if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+            }
+            if (!oldest) return;
+            bytes -= bytes_of(*oldest->texture);
+            oldest->texture.reset();
+        }
+    }
 };
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
@@ -90,31 +102,27 @@ bool turnable(const Texture& texture) {
 
 Turned turned_copy(const Texture& texture, float angle) {
     const int steps = steps_of(texture);
-    const double turns = static_cast<double>(angle) / 360.0;
-    int step = static_cast<int>(std::lround((turns - std::floor(turns)) * steps)) % steps;
+    // Steps are a power of two, so the mask wraps negative steps too.
+    const int step =
+        static_cast<int>(std::floor(angle * (static_cast<float>(steps) / 360.0f) + 0.5f)) &
+        (steps - 1);
     TextureGpu& gpu = *texture.gpu;
-    if (!gpu.turned) gpu.turned.reset(new TurnedCopies);
-    TurnedCopies& cache = *gpu.turned;
-    ++cache.uses;
-    const bool odd_quarter = step % (steps / 4) == 0 && step / (steps / 4) % 2 == 1;
-    for (TurnedCopies::Copy& copy : cache.copies) {
-        if (copy.step != step) continue;
-        copy.used = cache.uses;
-        return {copy.texture.get(), odd_quarter};
+    if (!gpu.turned) {
+        gpu.turned.reset(new TurnedCopies);
+        gpu.turned->by_step.resize(static_cast<std::size_t>(steps));
     }
+    TurnedCopies& cache = *gpu.turned;
+    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(step)];
+    copy.used = ++cache.uses;
+    const bool odd_quarter = step % (steps / 4) == 0 && step / (steps / 4) % 2 == 1;
+    if (copy.texture) return {copy.texture.get(), odd_quarter};
     float cosine, sine;
     turn_of(step, steps, cosine, sine);
     std::unique_ptr<Texture> made(make_turned(texture, cosine, sine));
-    const std::size_t bytes = bytes_of(*made);
-    while (!cache.copies.empty() && cache.bytes + bytes > bytes_per_picture) {
-        auto oldest = std::min_element(cache.copies.begin(), cache.copies.end(),
-                                       [](const auto& a, const auto& b) { return a.used < b.used; });
-        cache.bytes -= bytes_of(*oldest->texture);
-        cache.copies.erase(oldest);
-    }
-    cache.bytes += bytes;
-    cache.copies.push_back({step, std::move(made), cache.uses});
-    return {cache.copies.back().texture.get(), odd_quarter};
+    cache.make_room(bytes_of(*made));
+    cache.bytes += bytes_of(*made);
+    copy.texture = std::move(made);
+    return {copy.texture.get(), odd_quarter};
 }
 
 }  // namespace engine::detail

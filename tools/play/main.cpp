@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/main_program.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     options.window_width = args.window_width;
     options.window_height = args.window_height;
     options.on_frame = [&](long frame) {
-        if (frame == 0 && args.seed >= 0) app::seed_random(static_cast<unsigned>(args.seed));
+        if (frame == 0 && args.seed >= 0) core::seed_random(static_cast<unsigned>(args.seed));
         return frame < args.max_frames && driver.feed(frame);
     };
     engine::headless::enable(options);
