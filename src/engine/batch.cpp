@@ -10,7 +10,7 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
-#include "engine/streaks.h"
+#include "engine/screen_copy.h"
 
 namespace engine::detail {
 
@@ -390,13 +390,6 @@ void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Qua
     }
 }
 
-// A single texel row stretched down, added to the headless screen without the renderer.
-bool streaks(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
-             const Quad& quad) {
-    return blend == SDL_BLENDMODE_ADD && texture.picture && source.h == 1 &&
-           source.y == std::floor(source.y) && draw_streaks(*texture.picture, source, quad);
-}
-
 }  // namespace
 
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
@@ -407,7 +400,10 @@ void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendM
         return;
     }
     const Route route = software_route(quad, source);
-    if (route != Route::triangles && streaks(texture, source, blend, quad)) return;
+    if (route != Route::triangles && texture.picture &&
+        copy_onto_screen(*texture.picture, source, blend, quad)) {
+        return;
+    }
     start_run(texture.texture, blend);
     if (route == Route::copy) {
         append(quad, uv_of(texture, source, UvRule::software_copy));

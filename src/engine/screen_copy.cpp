@@ -1,0 +1,138 @@
+// Upright copies written straight into the headless screen. SDL's software renderer blends a
+// tinted or scaled copy pixel by pixel in general code, at several times the cost of an
+// untinted copy at its own size (which it is left to do); here a row of the picture is tinted and premultiplied once for every screen row that
+// shows it, and each pixel then costs an add (additive) or a multiply and an add (blended).
+#include "engine/screen_copy.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "engine/internal.h"
+#include "engine/render.h"
+
+namespace engine::detail {
+
+namespace {
+
+// A texel tinted and premultiplied by its alpha, in the screen's A R G B order, with what is
+// left of the pixel below: 255 - alpha, in the top byte.
+std::uint32_t prepared(const std::uint8_t* rgba, SDL_Color tint) {
+    const unsigned alpha = rgba[3] * tint.a / 255u;
+    const unsigned r = rgba[0] * tint.r / 255u * alpha / 255u;
+    const unsigned g = rgba[1] * tint.g / 255u * alpha / 255u;
+    const unsigned b = rgba[2] * tint.b / 255u * alpha / 255u;
+    return (255u - alpha) << 24 | r << 16 | g << 8 | b;
+}
+
+void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i colour_only = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i add =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), colour_only);
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), add));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t out = pixels[i] & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const unsigned sum = (pixels[i] >> shift & 0xFFu) + (row[i] >> shift & 0xFFu);
+            out |= std::min(sum, 255u) << shift;
+        }
+        pixels[i] = out;
+    }
+}
+
+// Over: the premultiplied colour plus the pixel below scaled by what the texel leaves of it.
+void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t texel = row[i];
+        const std::uint32_t left = texel >> 24;
+        if (left == 255) continue;
+        const std::uint32_t below = pixels[i];
+        const std::uint32_t red_blue = ((below & 0xFF00FFu) * left >> 8) & 0xFF00FFu;
+        const std::uint32_t green = ((below & 0x00FF00u) * left >> 8) & 0x00FF00u;
+        pixels[i] = 0xFF000000u | ((texel & 0xFFFFFFu) + red_blue + green);
+    }
+}
+
+// The texel under each pixel centre of first..last (pixels), clamped to the picture.
+void texels_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
+                  std::vector<int>& out) {
+    const float per_pixel = src_len / (q1 - q0);
+    out.resize(static_cast<std::size_t>(last - first));
+    for (int p = first; p < last; ++p) {
+        const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
+        out[static_cast<std::size_t>(p - first)] =
+            std::clamp(static_cast<int>(std::floor(t)), 0, size - 1);
+    }
+}
+
+}  // namespace
+
+bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                      const Quad& quad) {
+    State& s = state();
+    SDL_Surface* screen = s.offscreen;
+    if (!s.headless || render().target || !screen ||
+        screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_BLEND) || quad.x[1] <= quad.x[0] ||
+        quad.y[3] <= quad.y[0] || picture.pixels.empty()) {
+        return false;
+    }
+    // An untinted copy at its own size is the one the renderer blends fast.
+    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu;
+    if (blend == SDL_BLENDMODE_BLEND && untinted && quad.x[1] - quad.x[0] == source.w &&
+        quad.y[3] - quad.y[0] == source.h) {
+        return false;
+    }
+    if (!s.rasterise_screen) return true;
+    const SDL_Rect& clip = render().clip_rect;
+    const int left = std::max(clip.x, static_cast<int>(std::lround(quad.x[0])));
+    const int right = std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1])));
+    const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
+    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
+    if (left >= right || top >= bottom) return true;
+    static std::vector<int> columns;
+    static std::vector<int> rows;
+    static std::vector<std::uint32_t> row;
+    texels_under(quad.x[0], quad.x[1], source.x, source.w, left, right, picture.width, columns);
+    texels_under(quad.y[0], quad.y[3], source.y, source.h, top, bottom, picture.height, rows);
+    row.resize(columns.size());
+    // Everything queued before must be on the screen first.
+    batch_submit();
+    SDL_RenderFlush(s.renderer);
+    const int count = right - left;
+    int prepared_row = -1;
+    for (int y = top; y < bottom; ++y) {
+        const int texel_row = rows[static_cast<std::size_t>(y - top)];
+        if (texel_row != prepared_row) {
+            const std::uint8_t* texels =
+                picture.pixels.data() + static_cast<std::size_t>(texel_row) * picture.width * 4;
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                row[x] = prepared(texels + columns[x] * 4, quad.colour[0]);
+            }
+            prepared_row = texel_row;
+        }
+        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
+                                                        static_cast<std::size_t>(y) * screen->pitch) +
+                       left;
+        if (blend == SDL_BLENDMODE_ADD) {
+            add_row(pixels, row.data(), count);
+        } else {
+            blend_row(pixels, row.data(), count);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine::detail
