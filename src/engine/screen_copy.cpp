@@ -16,6 +16,7 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/texture_gpu.h"
 
 namespace engine::detail {
 
@@ -29,6 +30,29 @@ std::uint32_t prepared(const std::uint8_t* rgba, SDL_Color tint) {
     const unsigned g = rgba[1] * tint.g / 255u * alpha / 255u;
     const unsigned b = rgba[2] * tint.b / 255u * alpha / 255u;
     return (255u - alpha) << 24 | r << 16 | g << 8 | b;
+}
+
+// An untinted texel at the copy's alpha, from the premultiplied picture.
+std::uint32_t prepared_at_alpha(std::uint32_t premultiplied, unsigned alpha) {
+    if (alpha == 255) return premultiplied ^ 0xFF000000u;  // 255 - texel alpha on top
+    const std::uint32_t red_blue = ((premultiplied & 0xFF00FFu) * alpha >> 8) & 0xFF00FFu;
+    const std::uint32_t green = ((premultiplied & 0x00FF00u) * alpha >> 8) & 0x00FF00u;
+    const std::uint32_t left = 255u - ((premultiplied >> 24) * alpha >> 8);
+    return left << 24 | red_blue | green;
+}
+
+const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
+    std::vector<std::uint32_t>& out = picture.gpu->premultiplied;
+    if (out.empty()) {
+        out.resize(picture.pixels.size() / 4);
+        const std::uint8_t* rgba = picture.pixels.data();
+        for (std::size_t i = 0; i < out.size(); ++i, rgba += 4) {
+            const unsigned a = rgba[3];
+            out[i] = a << 24 | (rgba[0] * a / 255u) << 16 | (rgba[1] * a / 255u) << 8 |
+                     rgba[2] * a / 255u;
+        }
+    }
+    return out;
 }
 
 void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
@@ -112,14 +136,23 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
     batch_submit();
     SDL_RenderFlush(s.renderer);
     const int count = right - left;
+    const SDL_Color tint = quad.colour[0];
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const std::uint32_t* premultiplied = white ? premultiplied_of(picture).data() : nullptr;
     int prepared_row = -1;
     for (int y = top; y < bottom; ++y) {
         const int texel_row = rows[static_cast<std::size_t>(y - top)];
         if (texel_row != prepared_row) {
-            const std::uint8_t* texels =
-                picture.pixels.data() + static_cast<std::size_t>(texel_row) * picture.width * 4;
-            for (std::size_t x = 0; x < columns.size(); ++x) {
-                row[x] = prepared(texels + columns[x] * 4, quad.colour[0]);
+            const std::size_t first = static_cast<std::size_t>(texel_row) * picture.width;
+            if (premultiplied) {
+                for (std::size_t x = 0; x < columns.size(); ++x) {
+                    row[x] = prepared_at_alpha(premultiplied[first + columns[x]], tint.a);
+                }
+            } else {
+                const std::uint8_t* texels = picture.pixels.data() + first * 4;
+                for (std::size_t x = 0; x < columns.size(); ++x) {
+                    row[x] = prepared(texels + columns[x] * 4, tint);
+                }
             }
             prepared_row = texel_row;
         }

@@ -26,6 +26,8 @@ void TextureGpu::release() {
     texture = nullptr;
     mask = nullptr;
     mask_stale = true;
+    premultiplied.clear();
+    premultiplied.shrink_to_fit();
     turned.reset();
 }
 

@@ -22,6 +22,9 @@ struct TextureGpu {
     // and row repeating its right and bottom edges.
     int stored_w = 0;
     int stored_h = 0;
+    // The picture premultiplied by its alpha, A R G B, made as it is first copied straight
+    // onto the headless screen untinted (see screen_copy.cpp).
+    std::vector<std::uint32_t> premultiplied;
     // Turned copies, made as the software renderer draws the picture turned.
     std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
 

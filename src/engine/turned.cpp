@@ -101,20 +101,20 @@ bool turnable(const Texture& texture) {
 }
 
 Turned turned_copy(const Texture& texture, float angle) {
-    const int steps = steps_of(texture);
-    // Steps are a power of two, so the mask wraps negative steps too.
-    const int step =
-        static_cast<int>(std::floor(angle * (static_cast<float>(steps) / 360.0f) + 0.5f)) &
-        (steps - 1);
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) {
         gpu.turned.reset(new TurnedCopies);
-        gpu.turned->by_step.resize(static_cast<std::size_t>(steps));
+        gpu.turned->by_step.resize(static_cast<std::size_t>(steps_of(texture)));
     }
     TurnedCopies& cache = *gpu.turned;
+    const int steps = static_cast<int>(cache.by_step.size());
+    // Steps are a power of two, so the mask wraps negative steps too.
+    const int step =
+        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
     TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(step)];
     copy.used = ++cache.uses;
-    const bool odd_quarter = step % (steps / 4) == 0 && step / (steps / 4) % 2 == 1;
+    const int quarter = steps / 4;
+    const bool odd_quarter = (step & (quarter - 1)) == 0 && (step & quarter) != 0;
     if (copy.texture) return {copy.texture.get(), odd_quarter};
     float cosine, sine;
     turn_of(step, steps, cosine, sine);
