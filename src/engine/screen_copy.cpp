@@ -22,23 +22,33 @@ namespace engine::detail {
 
 namespace {
 
-// A texel tinted and premultiplied by its alpha, in the screen's A R G B order, with what is
-// left of the pixel below: 255 - alpha, in the top byte.
-std::uint32_t prepared(const std::uint8_t* rgba, SDL_Color tint) {
-    const unsigned alpha = rgba[3] * tint.a / 255u;
-    const unsigned r = rgba[0] * tint.r / 255u * alpha / 255u;
-    const unsigned g = rgba[1] * tint.g / 255u * alpha / 255u;
-    const unsigned b = rgba[2] * tint.b / 255u * alpha / 255u;
-    return (255u - alpha) << 24 | r << 16 | g << 8 | b;
+// What a copy's tint does to the premultiplied texels: each colour channel and the alpha
+// scaled by a factor out of 256.
+struct Tint {
+    std::uint32_t red, green, blue, alpha;
+    bool white;
+};
+
+Tint tint_of(SDL_Color colour) {
+    const auto factor = [&](unsigned channel) { return channel * colour.a / 255u + (channel * colour.a >= 255u ? 1u : 0u); };
+    return {factor(colour.r), factor(colour.g), factor(colour.b),
+            colour.a + (colour.a ? 1u : 0u),
+            colour.r == 255 && colour.g == 255 && colour.b == 255};
 }
 
-// An untinted texel at the copy's alpha, from the premultiplied picture.
-std::uint32_t prepared_at_alpha(std::uint32_t premultiplied, unsigned alpha) {
-    if (alpha == 255) return premultiplied ^ 0xFF000000u;  // 255 - texel alpha on top
-    const std::uint32_t red_blue = ((premultiplied & 0xFF00FFu) * alpha >> 8) & 0xFF00FFu;
-    const std::uint32_t green = ((premultiplied & 0x00FF00u) * alpha >> 8) & 0x00FF00u;
-    const std::uint32_t left = 255u - ((premultiplied >> 24) * alpha >> 8);
-    return left << 24 | red_blue | green;
+// A premultiplied texel under the tint, in the screen's A R G B order, with what is left of
+// the pixel below, 255 - alpha, in the top byte.
+std::uint32_t tinted(std::uint32_t premultiplied, const Tint& tint) {
+    const std::uint32_t left = 255u - ((premultiplied >> 24) * tint.alpha >> 8);
+    if (tint.white) {
+        const std::uint32_t red_blue = ((premultiplied & 0xFF00FFu) * tint.alpha >> 8) & 0xFF00FFu;
+        const std::uint32_t green = ((premultiplied & 0x00FF00u) * tint.alpha >> 8) & 0x00FF00u;
+        return left << 24 | red_blue | green;
+    }
+    const std::uint32_t r = (premultiplied >> 16 & 0xFFu) * tint.red >> 8;
+    const std::uint32_t g = (premultiplied >> 8 & 0xFFu) * tint.green >> 8;
+    const std::uint32_t b = (premultiplied & 0xFFu) * tint.blue >> 8;
+    return left << 24 | r << 16 | g << 8 | b;
 }
 
 const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
@@ -136,23 +146,16 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
     batch_submit();
     SDL_RenderFlush(s.renderer);
     const int count = right - left;
-    const SDL_Color tint = quad.colour[0];
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-    const std::uint32_t* premultiplied = white ? premultiplied_of(picture).data() : nullptr;
+    const Tint tint = tint_of(quad.colour[0]);
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
     int prepared_row = -1;
     for (int y = top; y < bottom; ++y) {
         const int texel_row = rows[static_cast<std::size_t>(y - top)];
         if (texel_row != prepared_row) {
-            const std::size_t first = static_cast<std::size_t>(texel_row) * picture.width;
-            if (premultiplied) {
-                for (std::size_t x = 0; x < columns.size(); ++x) {
-                    row[x] = prepared_at_alpha(premultiplied[first + columns[x]], tint.a);
-                }
-            } else {
-                const std::uint8_t* texels = picture.pixels.data() + first * 4;
-                for (std::size_t x = 0; x < columns.size(); ++x) {
-                    row[x] = prepared(texels + columns[x] * 4, tint);
-                }
+            const std::uint32_t* texels =
+                premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                row[x] = tinted(texels[columns[x]], tint);
             }
             prepared_row = texel_row;
         }
