@@ -165,7 +165,8 @@ private:
 
     bool start_timed_frame() {
         const int wanted = screen().frames ? screen().frames : options.frames;
-        const bool ended = timed_ >= wanted || (screen().until_game && core::screen_state == core::state_game) ||
+        const bool ended = timed_ >= wanted ||
+                           (screen().until_game && core::screen_state == core::state_game) ||
                            (screen().needs_scene_content && !scene_has_content());
         if (ended) {
             if (timed_ == 0) results[index_].available = false;
@@ -233,8 +234,8 @@ bool parse(int argc, char** argv) {
         if (argument == "--callgrind") {
             options.callgrind = true;
         } else if (argument.rfind("--screens=", 0) == 0) {
-            options.screen_count = std::clamp<std::size_t>(std::atoi(argument.c_str() + 10), 1,
-                                                      std::size(screens));
+            options.screen_count =
+                std::clamp<std::size_t>(std::atoi(argument.c_str() + 10), 1, std::size(screens));
         } else if (argument.rfind("--frames=", 0) == 0) {
             options.frames = std::max(1, std::atoi(argument.c_str() + 9));
         } else {
@@ -249,9 +250,8 @@ bool parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!parse(argc, argv)) return 2;
-    const std::filesystem::path user_dir =
-        std::filesystem::temp_directory_path() /
-        ("quillmoor-bench-frames-" + std::to_string(getpid()));
+    const std::filesystem::path user_dir = std::filesystem::temp_directory_path() /
+                                           ("quillmoor-bench-frames-" + std::to_string(getpid()));
     std::filesystem::remove_all(user_dir);
     std::filesystem::create_directories(user_dir);
     Road road;

@@ -13,8 +13,9 @@ namespace {
 
 // The driver asks for the pixels of exactly the frames that a shot then writes out.
 TEST(FastPlay, OnlyTheFramesBeforeAShotAreDrawn) {
-    const auto parsed = play::parse_script("wait 3\nshot a.png\nmove 5 5\nshot b.png\n"
-                                           "wait 50ms\nmove 1 1\nshot c.png\nwait 4\n");
+    const auto parsed = play::parse_script(
+        "wait 3\nshot a.png\nmove 5 5\nshot b.png\n"
+        "wait 50ms\nmove 1 1\nshot c.png\nwait 4\n");
     ASSERT_TRUE(parsed.error.empty());
     play::Driver driver(parsed.commands, "/nonexistent/");
     driver.set_fast(true);

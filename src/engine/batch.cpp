@@ -48,6 +48,16 @@ Run run;
 // column and row that the software renderer's textures carry.
 enum class UvRule { exact, software_copy, software_triangles };
 
+inline bool upright(const Quad& q) {
+    return q.x[0] == q.x[3] && q.x[1] == q.x[2] && q.y[0] == q.y[1] && q.y[3] == q.y[2];
+}
+
+// Top corners of one colour and bottom corners of another, as text is drawn.
+inline bool top_to_bottom(const Quad& q) {
+    const auto word = [&q](int corner) { return std::bit_cast<std::uint32_t>(q.colour[corner]); };
+    return word(0) == word(1) && word(3) == word(2);
+}
+
 inline bool upright_one_colour(const Quad& q) {
     bool upright = q.x[0] == q.x[3] && q.x[1] == q.x[2] && q.y[0] == q.y[1] && q.y[3] == q.y[2];
     const auto word = [&q](int corner) { return std::bit_cast<std::uint32_t>(q.colour[corner]); };
@@ -70,8 +80,8 @@ void keep_as_triangles(Quad& q) {
 enum class Route { copy, cut_copies, triangles };
 
 bool whole_texels(const SourceRect& source) {
-    return source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
-           source.w > 0 && source.h > 0;
+    return source.x == std::floor(source.x) && source.y == std::floor(source.y) && source.w > 0 &&
+           source.h > 0;
 }
 
 // How the software renderer is to draw a quad. A scaled copy that the clip rectangle cuts is
@@ -370,12 +380,12 @@ void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Qua
     const SDL_Rect& clip = render().clip_rect;
     Span across[3];
     Span down[3];
-    const int columns = visible_spans(quad.x[0], quad.x[1], source.x, source.w,
-                                      static_cast<float>(clip.x),
-                                      static_cast<float>(clip.x + clip.w), across);
-    const int rows = visible_spans(quad.y[0], quad.y[3], source.y, source.h,
-                                   static_cast<float>(clip.y),
-                                   static_cast<float>(clip.y + clip.h), down);
+    const int columns =
+        visible_spans(quad.x[0], quad.x[1], source.x, source.w, static_cast<float>(clip.x),
+                      static_cast<float>(clip.x + clip.w), across);
+    const int rows =
+        visible_spans(quad.y[0], quad.y[3], source.y, source.h, static_cast<float>(clip.y),
+                      static_cast<float>(clip.y + clip.h), down);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Span& x = across[column];
@@ -399,11 +409,12 @@ void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendM
         append(quad, uv_of(texture, source, UvRule::exact));
         return;
     }
-    const Route route = software_route(quad, source);
-    if (route != Route::triangles && texture.picture &&
+    // A gradient would go to the triangles; straight onto the screen it is a copy too.
+    if (texture.picture && upright(quad) && top_to_bottom(quad) &&
         copy_onto_screen(*texture.picture, source, blend, quad)) {
         return;
     }
+    const Route route = software_route(quad, source);
     start_run(texture.texture, blend);
     if (route == Route::copy) {
         append(quad, uv_of(texture, source, UvRule::software_copy));

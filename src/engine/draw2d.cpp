@@ -129,8 +129,10 @@ bool draw_turned(const Texture& texture, const Sprite& sprite) {
     Sprite upright = sprite;
     upright.angle = 0;
     upright.source = nullptr;
-    upright.w = static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
-    upright.h = static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
+    upright.w =
+        static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
+    upright.h =
+        static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
     upright.x = sprite.x + (sprite.w - upright.w) / 2;
     upright.y = sprite.y + (sprite.h - upright.h) / 2;
     draw_one(*turned.texture, upright);

@@ -91,10 +91,10 @@ bool open_window() {
     options.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(s.window);
-    s.refresh_rate = SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 &&
-                             mode.refresh_rate > 0
-                         ? mode.refresh_rate
-                         : default_refresh_rate;
+    s.refresh_rate =
+        SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : default_refresh_rate;
     log("Screen: " + size_text(w, h) + (options.full_screen ? " full screen" : " window") +
         (options.vsync ? ", vertical sync" : ", no vertical sync") + ", " +
         std::to_string(s.refresh_rate) + " Hz, renderer " + info.name +

@@ -1,7 +1,8 @@
 // Upright copies written straight into the headless screen. SDL's software renderer blends a
 // tinted or scaled copy pixel by pixel in general code, at several times the cost of an
-// untinted copy at its own size (which it is left to do); here a row of the picture is tinted and premultiplied once for every screen row that
-// shows it, and each pixel then costs an add (additive) or a multiply and an add (blended).
+// untinted copy at its own size (which it is left to do); here a row of the picture is tinted and
+// premultiplied once for every screen row that shows it, and each pixel then costs an add
+// (additive) or a multiply and an add (blended).
 #include "engine/screen_copy.h"
 
 #include <algorithm>
@@ -30,9 +31,10 @@ struct Tint {
 };
 
 Tint tint_of(SDL_Color colour) {
-    const auto factor = [&](unsigned channel) { return channel * colour.a / 255u + (channel * colour.a >= 255u ? 1u : 0u); };
-    return {factor(colour.r), factor(colour.g), factor(colour.b),
-            colour.a + (colour.a ? 1u : 0u),
+    const auto factor = [&](unsigned channel) {
+        return channel * colour.a / 255u + (channel * colour.a >= 255u ? 1u : 0u);
+    };
+    return {factor(colour.r), factor(colour.g), factor(colour.b), colour.a + (colour.a ? 1u : 0u),
             colour.r == 255 && colour.g == 255 && colour.b == 255};
 }
 
@@ -99,6 +101,17 @@ void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     }
 }
 
+// The colour of a top-to-bottom gradient at a pixel row's centre.
+SDL_Color colour_at(const Quad& quad, float y) {
+    const float t = std::clamp((y - quad.y[0]) / (quad.y[3] - quad.y[0]), 0.0f, 1.0f);
+    const SDL_Color& a = quad.colour[0];
+    const SDL_Color& b = quad.colour[3];
+    const auto mix = [t](Uint8 from, Uint8 to) {
+        return static_cast<Uint8>(std::lround(from + (to - from) * t));
+    };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
 // The texel under each pixel centre of first..last (pixels), clamped to the picture.
 void texels_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
                   std::vector<int>& out) {
@@ -124,7 +137,8 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
         return false;
     }
     // An untinted copy at its own size is the one the renderer blends fast.
-    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu;
+    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
+                          std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
     if (blend == SDL_BLENDMODE_BLEND && untinted && quad.x[1] - quad.x[0] == source.w &&
         quad.y[3] - quad.y[0] == source.h) {
         return false;
@@ -146,11 +160,17 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
     batch_submit();
     SDL_RenderFlush(s.renderer);
     const int count = right - left;
-    const Tint tint = tint_of(quad.colour[0]);
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
+                          std::bit_cast<std::uint32_t>(quad.colour[3]);
+    Tint tint = tint_of(quad.colour[0]);
     int prepared_row = -1;
     for (int y = top; y < bottom; ++y) {
         const int texel_row = rows[static_cast<std::size_t>(y - top)];
+        if (gradient) {
+            tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
+            prepared_row = -1;
+        }
         if (texel_row != prepared_row) {
             const std::uint32_t* texels =
                 premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
@@ -159,9 +179,10 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
             }
             prepared_row = texel_row;
         }
-        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                                        static_cast<std::size_t>(y) * screen->pitch) +
-                       left;
+        auto* pixels =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
+                                             static_cast<std::size_t>(y) * screen->pitch) +
+            left;
         if (blend == SDL_BLENDMODE_ADD) {
             add_row(pixels, row.data(), count);
         } else {

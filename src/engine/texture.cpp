@@ -82,8 +82,8 @@ struct StoredPixels {
 StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba) {
     const bool software = render().software;
     const int pad = software ? 1 : 0;
-    StoredPixels stored{software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
-                        (width + pad) * 4, {}};
+    StoredPixels stored{
+        software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, (width + pad) * 4, {}};
     stored.bytes.resize(static_cast<std::size_t>(stored.pitch) * (height + pad));
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, stored.format,
                       stored.bytes.data(), stored.pitch);
@@ -94,7 +94,8 @@ StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba) {
             std::copy_n(row + (width - 1) * 4, 4, row + width * 4);
         }
         const auto last = static_cast<std::size_t>(height - 1) * stored.pitch;
-        std::copy_n(stored.bytes.data() + last, stored.pitch, stored.bytes.data() + last + stored.pitch);
+        std::copy_n(stored.bytes.data() + last, stored.pitch,
+                    stored.bytes.data() + last + stored.pitch);
     }
     return stored;
 }

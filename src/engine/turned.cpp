@@ -43,8 +43,10 @@ void turn_of(int step, int steps, float& cosine, float& sine) {
 Texture* make_turned(const Texture& texture, float cosine, float sine) {
     const float w = static_cast<float>(texture.width);
     const float h = static_cast<float>(texture.height);
-    const int turned_w = std::max(1, static_cast<int>(std::ceil(std::fabs(w * cosine) + std::fabs(h * sine) - 1e-3f)));
-    const int turned_h = std::max(1, static_cast<int>(std::ceil(std::fabs(w * sine) + std::fabs(h * cosine) - 1e-3f)));
+    const int turned_w = std::max(
+        1, static_cast<int>(std::ceil(std::fabs(w * cosine) + std::fabs(h * sine) - 1e-3f)));
+    const int turned_h = std::max(
+        1, static_cast<int>(std::ceil(std::fabs(w * sine) + std::fabs(h * cosine) - 1e-3f)));
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(turned_w) * turned_h * 4, 0);
     const auto* source = reinterpret_cast<const std::uint32_t*>(texture.pixels.data());
     auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
