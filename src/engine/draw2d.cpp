@@ -114,29 +114,50 @@ bool one_colour(const std::uint32_t* colours) {
            (colours[0] == colours[1] && colours[0] == colours[2] && colours[0] == colours[3]);
 }
 
-// The software renderer draws a turned picture as its turned copy, upright, when the copy shows
-// the same: the whole picture in one colour, scaled alike both ways unless turned by quarters.
+// An upright sprite of the whole picture in one colour: its corners need no turning.
+void draw_upright(const Texture& texture, float x, float y, float w, float h,
+                  std::uint32_t colour) {
+    const SDL_FPoint first = detail::to_destination(x, y);
+    const SDL_FPoint last = detail::to_destination(x + w, y + h);
+    const SDL_Color vertex = detail::vertex_colour(colour);
+    detail::Quad quad{{first.x, last.x, last.x, first.x},
+                      {first.y, first.y, last.y, last.y},
+                      {vertex, vertex, vertex, vertex}};
+    const SourceRect whole{0, 0, static_cast<float>(texture.width),
+                           static_cast<float>(texture.height)};
+    queue(texture, whole, quad);
+}
+
+// Sprites whose turned copy shows the same: the whole picture in one colour, not pulled out
+// of shape.
+bool plain(const Texture& texture, const Sprite& sprite) {
+    return !sprite.offsets && one_colour(sprite.vertex_colours) &&
+           whole_picture(texture, sprite.source);
+}
+
+// The software renderer draws a turned picture as its turned copy, upright, when it is scaled
+// alike both ways or turned by quarters. The caller has checked that the sprite is plain and
+// the picture turnable.
 bool draw_turned(const Texture& texture, const Sprite& sprite) {
-    if (!detail::render().software || sprite.offsets || !one_colour(sprite.vertex_colours) ||
-        !whole_picture(texture, sprite.source) || !detail::turnable(texture)) {
-        return false;
-    }
     const float scale_x = sprite.w / static_cast<float>(texture.width);
     const float scale_y = sprite.h / static_cast<float>(texture.height);
     const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
     if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
     const detail::Turned turned = detail::turned_copy(texture, sprite.angle);
-    Sprite upright = sprite;
-    upright.angle = 0;
-    upright.source = nullptr;
-    upright.w =
+    const float w =
         static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
-    upright.h =
+    const float h =
         static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
-    upright.x = sprite.x + (sprite.w - upright.w) / 2;
-    upright.y = sprite.y + (sprite.h - upright.h) / 2;
-    draw_one(*turned.texture, upright);
+    const std::uint32_t colour =
+        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
+                              : sprite.colour;
+    draw_upright(*turned.texture, sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w,
+                 h, colour);
     return true;
+}
+
+bool turnable_here(const Texture& texture) {
+    return detail::render().software && detail::turnable(texture);
 }
 
 }  // namespace
@@ -147,8 +168,12 @@ void draw_sprite(const Texture* texture, const Sprite& sprite) {
 
 void draw_sprites(const Texture* texture, const Sprite* sprites, int count) {
     if (!texture || !can_draw()) return;
+    const bool turnable = turnable_here(*texture);
     for (int i = 0; i < count; ++i) {
-        draw_one(*texture, sprites[i]);
+        const Sprite& sprite = sprites[i];
+        const bool turned = sprite.angle != 0 && turnable && plain(*texture, sprite) &&
+                            draw_turned(*texture, sprite);
+        if (!turned) draw_one(*texture, sprites[i]);
     }
 }
 
@@ -156,7 +181,10 @@ namespace {
 
 void draw_one(const Texture& picture, const Sprite& sprite) {
     const Texture* texture = &picture;
-    if (sprite.angle != 0 && draw_turned(*texture, sprite)) return;
+    if (sprite.angle != 0 && turnable_here(picture) && plain(picture, sprite) &&
+        draw_turned(picture, sprite)) {
+        return;
+    }
     const float half_w = sprite.w / 2;
     const float half_h = sprite.h / 2;
     float dx[4] = {-half_w, half_w, half_w, -half_w};
