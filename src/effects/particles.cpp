@@ -59,7 +59,8 @@ private:
 };
 
 // The sprite of a particle, as DrawImageEx would draw it by name with the looked-up texture.
-engine::Sprite sprite_of(const TParticle& p, const engine::Texture& texture) {
+// Only the fields that change are written: offsets, source and corner colours stay unset.
+void fill_sprite(const TParticle& p, const engine::Texture& texture, engine::Sprite& sprite) {
     float scale = p.scale;
     resources::TColour colour = p.colour;  // WithAlpha (colour, 255) is the colour itself
     if (p.shrink) {
@@ -68,25 +69,23 @@ engine::Sprite sprite_of(const TParticle& p, const engine::Texture& texture) {
         // Round half to even, as the game has always rounded the fading alpha.
         colour = resources::WithAlpha(p.colour, static_cast<int>(std::nearbyint(p.life)));
     }
-    engine::Sprite sprite;
     sprite.w = static_cast<float>(texture.width) * scale;
     sprite.h = static_cast<float>(texture.height) * scale;
     sprite.x = p.x - sprite.w / 2;
     sprite.y = p.y - sprite.h / 2;
     sprite.angle = -p.angle;  // the engine turns the other way round
     sprite.colour = colour;
-    return sprite;
 }
 
-// The pass hands the engine its sprites in batches of one picture and one blend kind. One
-// buffer serves every system, as passes never overlap.
+// The pass hands the engine its sprites in batches of one picture and one blend kind, written
+// in place. One buffer serves every system, as passes never overlap.
 class SpriteBatch {
 public:
-    void add(const engine::Texture* texture, int blend, const engine::Sprite& sprite) {
+    engine::Sprite& next(const engine::Texture* texture, int blend) {
         if (texture != texture_ || blend != blend_ || count_ == capacity) flush();
         texture_ = texture;
         blend_ = blend;
-        sprites_[static_cast<std::size_t>(count_++)] = sprite;
+        return sprites_[static_cast<std::size_t>(count_++)];
     }
 
     void flush() {
@@ -98,7 +97,7 @@ public:
 
 private:
     static constexpr int capacity = 256;
-    std::array<engine::Sprite, capacity> sprites_;
+    std::array<engine::Sprite, capacity> sprites_{};
     const engine::Texture* texture_ = nullptr;
     int blend_ = 0;
     int count_ = 0;
@@ -171,7 +170,7 @@ void process(TParticleSystem& system) {
         update(p, t);
         if (p.dead) continue;
         if (const engine::Texture* texture = image.texture_of(p)) {
-            batch.add(texture, p.blend, sprite_of(p, *texture));
+            fill_sprite(p, *texture, batch.next(texture, p.blend));
         }
     }
     batch.flush();
