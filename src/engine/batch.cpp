@@ -402,8 +402,25 @@ void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Qua
 
 }  // namespace
 
+namespace {
+
+// An opaque quad over the whole clip rectangle hides everything pending, which all lies in
+// that rectangle (changing it sends the pending quads first).
+void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
+    if (blend != SDL_BLENDMODE_NONE || !upright(quad)) return;
+    const SDL_Rect& clip = render().clip_rect;
+    const bool covers = std::min(quad.x[0], quad.x[1]) <= clip.x &&
+                        std::max(quad.x[0], quad.x[1]) >= clip.x + clip.w &&
+                        std::min(quad.y[0], quad.y[3]) <= clip.y &&
+                        std::max(quad.y[0], quad.y[3]) >= clip.y + clip.h;
+    if (covers) batch_discard();
+}
+
+}  // namespace
+
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
+    forget_what_it_covers(quad, blend);
     if (!render().software) {
         start_run(texture.texture, blend);
         append(quad, uv_of(texture, source, UvRule::exact));

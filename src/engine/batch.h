@@ -33,7 +33,7 @@ inline SDL_Color vertex_colour(std::uint32_t argb) {
 }
 
 // A texture as the batcher needs it: the SDL texture and its stored size in texels, and the
-// picture whose pixels it shows as they are (nullptr for a one-colour mask or a render target).
+// picture whose pixels it shows as they are (nullptr for a one-colour mask).
 struct QuadTexture {
     SDL_Texture* texture;
     int stored_w;

@@ -63,7 +63,7 @@ inline void queue(const Texture& texture, const SourceRect& source, detail::Quad
     SDL_Texture* sdl_texture = drawable(texture, mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
-    const Texture* picture = mask || gpu.target ? nullptr : &texture;
+    const Texture* picture = mask ? nullptr : &texture;
     detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h, picture}, source,
                        blend_for(texture, quad), quad);
 }

@@ -54,7 +54,14 @@ std::uint32_t tinted(std::uint32_t premultiplied, const Tint& tint) {
 }
 
 const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
-    std::vector<std::uint32_t>& out = picture.gpu->premultiplied;
+    TextureGpu& gpu = *picture.gpu;
+    if (gpu.target && gpu.pixels_stale) {
+        // Read back once for every time something was drawn into it.
+        read_back(const_cast<Texture&>(picture));
+        gpu.premultiplied.clear();
+        gpu.pixels_stale = false;
+    }
+    std::vector<std::uint32_t>& out = gpu.premultiplied;
     if (out.empty()) {
         out.resize(picture.pixels.size() / 4);
         const std::uint8_t* rgba = picture.pixels.data();
@@ -101,6 +108,13 @@ void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     }
 }
 
+// Opaque: the picture's colour replaces the pixel below (its alpha is 255: nothing is left).
+void cover_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = row[i] | 0xFF000000u;
+    }
+}
+
 // The colour of a top-to-bottom gradient at a pixel row's centre.
 SDL_Color colour_at(const Quad& quad, float y) {
     const float t = std::clamp((y - quad.y[0]) / (quad.y[3] - quad.y[0]), 0.0f, 1.0f);
@@ -131,16 +145,15 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
     State& s = state();
     SDL_Surface* screen = s.offscreen;
     if (!s.headless || render().target || !screen ||
-        screen->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        (blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_BLEND) || quad.x[1] <= quad.x[0] ||
+        screen->format->format != SDL_PIXELFORMAT_ARGB8888 || quad.x[1] <= quad.x[0] ||
         quad.y[3] <= quad.y[0] || picture.pixels.empty()) {
         return false;
     }
     // An untinted copy at its own size is the one the renderer blends fast.
     const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
                           std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
-    if (blend == SDL_BLENDMODE_BLEND && untinted && quad.x[1] - quad.x[0] == source.w &&
-        quad.y[3] - quad.y[0] == source.h) {
+    const bool unscaled = quad.x[1] - quad.x[0] == source.w && quad.y[3] - quad.y[0] == source.h;
+    if (unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted))) {
         return false;
     }
     if (!s.rasterise_screen) return true;
@@ -185,8 +198,10 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
             left;
         if (blend == SDL_BLENDMODE_ADD) {
             add_row(pixels, row.data(), count);
-        } else {
+        } else if (blend == SDL_BLENDMODE_BLEND) {
             blend_row(pixels, row.data(), count);
+        } else {
+            cover_row(pixels, row.data(), count);
         }
     }
     return true;

@@ -4,7 +4,7 @@
 
 namespace engine::detail {
 
-// Draws an upright quad in one colour or in a top-to-bottom gradient, blended or added,
+// Draws an upright quad in one colour or in a top-to-bottom gradient, blended, added or opaque,
 // straight onto the headless screen, cut to the clip rectangle; each pixel takes the texel
 // under its centre. False when not
 // drawing onto the headless screen, and the quad must go to the renderer.

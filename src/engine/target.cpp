@@ -60,6 +60,7 @@ void target_select(RenderTarget* target, bool clear) {
         destination = detail::texture_for_drawing(*target->texture, false);
         if (!destination) return;
         target->texture->gpu->mask_stale = true;  // its picture is about to change
+        target->texture->gpu->pixels_stale = true;
     }
     SDL_SetRenderTarget(renderer, destination);
     detail::render().target = target;

@@ -25,6 +25,8 @@ struct TextureGpu {
     // The picture premultiplied by its alpha, A R G B, made as it is first copied straight
     // onto the headless screen untinted (see screen_copy.cpp).
     std::vector<std::uint32_t> premultiplied;
+    // A render target's CPU pixels and premultiplied copy are older than what was drawn into it.
+    bool pixels_stale = true;
     // Turned copies, made as the software renderer draws the picture turned.
     std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
 
