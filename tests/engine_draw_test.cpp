@@ -444,3 +444,44 @@ TEST(EngineDraw, AlphaDecidesWhatShowsOfOpaqueAndClearDrawing) {
     EXPECT_TRUE(pixel_is(450, 50, 0x00FF00, 0));
     EXPECT_TRUE(pixel_is(650, 50, 0x7F8000, 1));
 }
+
+// An opaque picture over the whole clip rectangle hides what was drawn below it there, and
+// nothing drawn before the clip rectangle was set, nor anything it does not cover.
+TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
+    Texture* red = nullptr;
+    Texture* green = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        red = engine::texture_blank(4, 4, 0xFFFF0000);
+        green = engine::texture_blank(4, 4, 0xFF00FF00);
+    };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        draw(red, 300, 300, 50, 50, 0xFFFFFFFF);
+        engine::clip_push(0, 0, 200, 200);
+        draw(red, 10, 10, 50, 50, 0xFFFFFFFF);
+        draw(green, 100, 0, 50, 50, 0xFFFFFFFF);  // covers part of the clip only
+        draw(red, 120, 20, 20, 20, 0xFFFFFFFF);
+        draw(green, -10, -10, 220, 220, 0x80FFFFFF);  // not opaque: blends over
+        draw(red, 150, 150, 20, 20, 0xFFFFFFFF);
+        engine::clip_pop();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(320, 320, 0xFF0000));
+    EXPECT_TRUE(pixel_is(30, 30, 0x7F8000, 2));
+    EXPECT_TRUE(pixel_is(130, 30, 0x7F8000, 2));
+    EXPECT_TRUE(pixel_is(160, 160, 0xFF0000));
+    run.draw = [&] {
+        draw(red, 300, 300, 50, 50, 0xFFFFFFFF);
+        engine::clip_push(0, 0, 200, 200);
+        draw(red, 10, 10, 50, 50, 0xFFFFFFFF);
+        draw(green, -10, -10, 220, 220, 0xFFFFFFFF);
+        draw(red, 150, 150, 20, 20, 0xFFFFFFFF);
+        engine::clip_pop();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(320, 320, 0xFF0000)) << "drawn before the clip was set";
+    EXPECT_TRUE(pixel_is(30, 30, 0x00FF00));
+    EXPECT_TRUE(pixel_is(160, 160, 0xFF0000)) << "drawn after the cover";
+    EXPECT_TRUE(pixel_is(205, 30, 0x000000)) << "outside the clip";
+}
