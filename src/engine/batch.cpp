@@ -418,17 +418,20 @@ void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
 
 }  // namespace
 
+// A gradient would go to the triangles; straight onto the screen it is a copy too.
+bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                       const Quad& quad) {
+    if (!render().software || !upright(quad) || !top_to_bottom(quad)) return false;
+    forget_what_it_covers(quad, blend);
+    return copy_onto_screen(picture, source, blend, quad);
+}
+
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
     forget_what_it_covers(quad, blend);
     if (!render().software) {
         start_run(texture.texture, blend);
         append(quad, uv_of(texture, source, UvRule::exact));
-        return;
-    }
-    // A gradient would go to the triangles; straight onto the screen it is a copy too.
-    if (texture.picture && upright(quad) && top_to_bottom(quad) &&
-        copy_onto_screen(*texture.picture, source, blend, quad)) {
         return;
     }
     const Route route = software_route(quad, source);

@@ -32,19 +32,21 @@ inline SDL_Color vertex_colour(std::uint32_t argb) {
     }
 }
 
-// A texture as the batcher needs it: the SDL texture and its stored size in texels, and the
-// picture whose pixels it shows as they are (nullptr for a one-colour mask).
+// A texture as the batcher needs it: the SDL texture and its stored size in texels.
 struct QuadTexture {
     SDL_Texture* texture;
     int stored_w;
     int stored_h;
-    const Texture* picture;
 };
 
 // Both may nudge a corner of the caller's quad by a fraction of a pixel (see batch.cpp).
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad);
 void batch_fill(SDL_BlendMode blend, Quad& quad);
+// Draws an upright quad of a picture's own pixels straight onto the headless screen, when it
+// can (see screen_copy.h); false when it must go to batch_quad.
+bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                       const Quad& quad);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

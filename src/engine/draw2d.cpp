@@ -60,12 +60,12 @@ SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad) {
 inline void queue(const Texture& texture, const SourceRect& source, detail::Quad& quad) {
     if (all_transparent(quad)) return;
     const bool mask = detail::render().colour == ColourMode::set;
+    const SDL_BlendMode blend = blend_for(texture, quad);
+    if (!mask && detail::batch_onto_screen(texture, source, blend, quad)) return;
     SDL_Texture* sdl_texture = drawable(texture, mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
-    const Texture* picture = mask ? nullptr : &texture;
-    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h, picture}, source,
-                       blend_for(texture, quad), quad);
+    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, blend, quad);
 }
 
 }  // namespace

@@ -57,14 +57,14 @@ bool all_opaque(const std::vector<std::uint8_t>& pixels) {
     return true;
 }
 
-Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels) {
+Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload) {
     auto* texture = new Texture;
     texture->width = width;
     texture->height = height;
     texture->opaque = all_opaque(pixels);
     texture->pixels = std::move(pixels);
     texture->gpu = std::make_unique<TextureGpu>();
-    texture_for_drawing(*texture, false);
+    if (upload) texture_for_drawing(*texture, false);
     return texture;
 }
 

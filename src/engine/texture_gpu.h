@@ -37,8 +37,9 @@ struct TextureGpu {
 namespace detail {
 
 bool all_opaque(const std::vector<std::uint8_t>& pixels);
-// A texture over the given R G B A pixels, uploaded when a renderer exists.
-Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels);
+// A texture over the given R G B A pixels, uploaded when a renderer exists, or else at its
+// first use by the renderer.
+Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload = true);
 
 // The SDL texture to draw (the mask for the "set" colour mode), made or remade for the
 // current renderer as needed; nullptr without a renderer.

@@ -62,7 +62,8 @@ Texture* make_turned(const Texture& texture, float cosine, float sine) {
                 source[static_cast<std::size_t>(v) * texture.width + static_cast<std::size_t>(u)];
         }
     }
-    return make_texture(turned_w, turned_h, std::move(pixels));
+    // Drawn straight onto the headless screen, a copy never needs the renderer's side.
+    return make_texture(turned_w, turned_h, std::move(pixels), false);
 }
 
 std::size_t bytes_of(const Texture& texture) {
