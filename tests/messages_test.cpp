@@ -32,7 +32,11 @@ const std::string& text_of(const char* key) {
 void play_scene(FixtureGame& game, std::function<bool(long)> step) {
     game.run([&](long frame) {
         if (frame == 0) frontend::start_chapter(1);
-        if (frame == 1) level::message_ok();
+        if (frame == 1) {
+            level::message_ok();
+            // The notes the scene shows by itself would stand in the way of those tested here.
+            player::hint1_shown = player::hint2_shown = player::hint5_shown = true;
+        }
         return frame < 2 || step(frame - 2);
     });
 }
