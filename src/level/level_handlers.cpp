@@ -3,6 +3,7 @@
 #include "gui/handlers.h"
 #include "level/messages.h"
 #include "level/quest_frame.h"
+#include "level/scene_backdrop.h"
 
 namespace level {
 
@@ -14,6 +15,8 @@ void register_level_handlers() {
     gui::register_handler("message_ok", message_ok);
     gui::register_handler("clue_ok", clue_ok);
     gui::register_handler("quest_frame", quest_frame);
+    gui::register_handler("scene_backdrop", scene_backdrop);
+    gui::register_handler("light_flicker", light_flicker);
 }
 
 }  // namespace level
