@@ -47,11 +47,12 @@ void paint_backdrop() {
 }  // namespace
 
 TEST(GameState, AFreezeCapturesTheSceneAndFadesTheStillInOverASecond) {
-    gui::register_handler("scene_backdrop", paint_backdrop);
     HeadlessGame game;
     std::vector<float> still_alpha;
     bool taken_a_frame_later = false;
     play_scene(game, "quest", [&](long frame) {
+        // In place of the level's own backdrop, registered while the game loaded.
+        if (frame == 0) gui::register_handler("scene_backdrop", paint_backdrop);
         if (frame == 10) core::scene_frozen = true;
         if (frame == 11) taken_a_frame_later = core::snapshot_taken;
         if (frame == 12) backdrop_colour = 0x0022CC;  // the live scene changes under the still
