@@ -143,8 +143,10 @@ void tooltip(tscene_obj& object) {
 int target_under_pointer(int held) {
     for (int j = 0; j < level.quest_count; ++j) {
         const tscene_obj& object = level.quest_objs[j];
-        if (j == held || object.state == "nil" || silent(object)) continue;
-        if (pointer_on(object)) return j;
+        // Only the key of an object under the pointer is looked up, so that the keys of
+        // objects without comments are not reported missing.
+        if (j == held || object.state == "nil" || !pointer_on(object)) continue;
+        if (!silent(object)) return j;
     }
     return -1;
 }
