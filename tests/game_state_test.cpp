@@ -26,6 +26,8 @@ void play_scene(HeadlessGame& game, const char* mode, std::function<bool(long)> 
     game.run([&](long) {
         if (game_frames < 0 && core::screen_state == 7) {
             level::level.mode = mode;
+            // No tutorial note over the scene.
+            player::hint1_shown = player::hint2_shown = true;
             // A search with an object left to find goes on instead of starting the trail.
             level::level.search_count = 1;
             level::level.search_objs[0].state = "item";
@@ -48,11 +50,12 @@ void paint_backdrop() {
 }  // namespace
 
 TEST(GameState, AFreezeCapturesTheSceneAndFadesTheStillInOverASecond) {
-    gui::register_handler("scene_backdrop", paint_backdrop);
     HeadlessGame game;
     std::vector<float> still_alpha;
     bool taken_a_frame_later = false;
     play_scene(game, "quest", [&](long frame) {
+        // In place of the level's own backdrop, registered while the game loaded.
+        if (frame == 0) gui::register_handler("scene_backdrop", paint_backdrop);
         if (frame == 10) core::scene_frozen = true;
         if (frame == 11) taken_a_frame_later = core::snapshot_taken;
         if (frame == 12) backdrop_colour = 0x0022CC;  // the live scene changes under the still
