@@ -81,8 +81,8 @@ std::string closeup_list(const std::string& second_picture) {
 }
 
 // A small data folder with one scene, written the way the game reads it: table files
-// ending in a line break (the reader then adds an end-of-file entry), credits repeating
-// their style keys, picture names in other capitals and longer than the library keeps.
+// ending in a line break, credits repeating their style keys, picture names in other
+// capitals and longer than the library keeps.
 void write_clean_data(const std::string& folder) {
     put(folder, "text/strings.cfg", "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n");
     put(folder, "text/inventory.cfg", "scene1_q_key \"Key\"\n");

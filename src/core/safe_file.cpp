@@ -39,18 +39,8 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    std::string contents;
-    char buffer[16384];
-    size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, read);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return contents;
+std::optional<std::string> read_whole_file(const std::string& path, engine::FileKind kind) {
+    return engine::read_file(path, kind);
 }
 
 bool write_file_atomically(const std::string& path, const std::string& contents) {

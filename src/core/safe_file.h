@@ -3,10 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/file_read.h"
+
 namespace core {
 
-// The file's bytes, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> read_whole_file(const std::string& path);
+// The file's bytes, or nothing when it cannot be opened or read, is not a regular file or is
+// larger than files of its kind may be (see engine::read_file).
+std::optional<std::string> read_whole_file(const std::string& path,
+                                           engine::FileKind kind = engine::FileKind::user_file);
 
 // Replaces the file at path with contents so that a crash or power loss leaves either the
 // old file or the new one, never a torn one: the bytes go to a temporary file in the same

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/main_program.h"
+#include "engine/file_read.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
@@ -34,25 +35,29 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
         std::string option = argv[i];
         if (i + 1 >= argc) return false;
         std::string value = argv[++i];
-        if (option == "--user-dir") args.user_dir = value;
-        else if (option == "--script") args.script_path = value;
-        else if (option == "--shots") args.shot_dir = value + (value.back() == '/' ? "" : "/");
-        else if (option == "--report") args.report_path = value;
-        else if (option == "--max-frames") args.max_frames = std::atoi(value.c_str());
+        if (option == "--user-dir")
+            args.user_dir = value;
+        else if (option == "--script")
+            args.script_path = value;
+        else if (option == "--shots")
+            args.shot_dir = value + (value.back() == '/' ? "" : "/");
+        else if (option == "--report")
+            args.report_path = value;
+        else if (option == "--max-frames")
+            args.max_frames = std::atoi(value.c_str());
         else if (option == "--window") {
             if (std::sscanf(value.c_str(), "%dx%d", &args.window_width, &args.window_height) != 2)
                 return false;
-        } else return false;
+        } else
+            return false;
     }
     return !args.user_dir.empty() && args.max_frames > 0;
 }
 
 bool read_file(const std::string& path, std::string& contents) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    contents = buffer.str();
+    std::optional<std::string> bytes = engine::read_file(path, engine::FileKind::script);
+    if (!bytes) return false;
+    contents = std::move(*bytes);
     return true;
 }
 
