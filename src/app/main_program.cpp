@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "core/required_data.h"
+#include "core/safe_file.h"
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "player/options_file.h"
@@ -30,10 +31,14 @@ void prepare_user_folders() {
     core::user_folder = base + company_folder + "/" + game_folder + "/";
     create_if_missing(core::user_folder + "Config");
     create_if_missing(core::user_folder + "Players");
-    if (!engine::dir_writable(core::user_folder + "Config") ||
-        !engine::dir_writable(core::user_folder + "Players")) {
-        throw core::RequiredDataError("The per-user folder cannot be created or written: " +
-                                      core::user_folder);
+    for (const std::string& folder :
+         {core::user_folder, core::user_folder + "Config", core::user_folder + "Players"}) {
+        if (!engine::dir_writable(folder)) {
+            throw core::RequiredDataError("The per-user folder cannot be created or written: " +
+                                          folder);
+        }
+        // What a write cut short by a crash left behind.
+        core::remove_temporary_files(folder);
     }
     if (!engine::file_exists(core::user_folder + "Config/options.cfg") &&
         !player::write_default_options(core::user_folder)) {

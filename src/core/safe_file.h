@@ -2,6 +2,7 @@
 // Whole-file reads and writes for the game's data and per-user files.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/file_read.h"
 
@@ -17,6 +18,11 @@ std::optional<std::string> read_whole_file(const std::string& path,
 // folder, reach the disk, and the temporary is renamed over the target. False on any
 // failure, with the old file untouched and no temporary left behind.
 bool write_file_atomically(const std::string& path, const std::string& contents);
+
+// Whether a file name is one of the temporary files write_file_atomically makes.
+bool is_temporary_file_name(std::string_view name);
+// Deletes the temporary files a write cut short left in the folder (not in folders below).
+void remove_temporary_files(const std::string& folder);
 
 // For tests: the next write_file_atomically stops once its temporary file is on disk, before
 // the rename, as if the program had been killed there; the temporary stays behind and the
