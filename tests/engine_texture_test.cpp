@@ -213,6 +213,7 @@ TEST(EngineTexture, ScreenshotLoadsBackWithTheWindowsPixels) {
         auto [x, y] = points[i];
         EXPECT_EQ(texel(loaded, x, y), (shown[i] & 0xFFFFFF) << 8 | 0xFF) << x << ", " << y;
     }
+    engine::texture_delete(loaded);
 }
 
 TEST(EngineTexture, BlankAndPixelTexturesKeepTheirPixelsAndOutliveTheScreen) {

@@ -10,7 +10,9 @@
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "player/options_file.h"
+#include "resources/images.h"
 #include "resources/loc_tables.h"
+#include "resources/sounds.h"
 
 namespace app {
 
@@ -78,7 +80,9 @@ int fail(const std::string& message) {
 
 }  // namespace
 
-int main_program() {
+namespace {
+
+int run_program() {
     try {
         core::randomize();
         engine::set_utf8(true);
@@ -95,6 +99,15 @@ int main_program() {
     } catch (const core::RequiredDataError& error) {
         return fail(error.what());
     }
+}
+
+}  // namespace
+
+int main_program() {
+    const int code = run_program();
+    resources::ReleaseImages();
+    resources::sounds.ReleaseSounds();
+    return code;
 }
 
 }  // namespace app

@@ -66,6 +66,12 @@ void TAsphyreImages::Delete(int index) {
     order_dirty_ = true;
 }
 
+void ReleaseImages() {
+    images_main.Clear();
+    images_preview.Clear();
+    images_scene_base = 0;
+}
+
 void TAsphyreImages::Clear() {
     for (TAsphyreImage& entry : items_)
         release(entry);

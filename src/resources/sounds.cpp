@@ -100,6 +100,15 @@ void tsounds::StopSound(const std::string& name) {
     if (effect != nullptr) engine::sound_stop(effect->sound, effect->channel);
 }
 
+void tsounds::ReleaseSounds() {
+    release_ambience();
+    for (int i = 0; i < count; ++i) {
+        engine::sound_delete(entries[i].sound);
+        entries[i] = tsound{};
+    }
+    count = 0;
+}
+
 void tsounds::ApplySoundVolume() {
     for (int i = 0; i < count; ++i) {
         engine::sound_set_volume(entries[i].sound, entries[i].channel, engine_volume(volume));
