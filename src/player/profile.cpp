@@ -64,23 +64,30 @@ std::optional<int> read_byte_line(core::LineReader& reader) {
     return static_cast<int>(*value & 0xFF);
 }
 
-void log_brought_into_range(const std::string& what) {
+// Once a run, however often profiles are read.
+void log_brought_into_range(bool& logged, const std::string& what) {
+    if (logged) return;
+    logged = true;
     engine::log_line("The player's profile " + profile_name + ": " + what);
 }
 
 // Values the game can show and play: a chapter of the story, and a play time that is
 // written back as the same whole number of seconds.
 void keep_in_range(ProfileValues& values) {
+    static bool chapter_logged = false;
+    static bool play_time_logged = false;
     if (values.chapter < 1 || values.chapter > chapter_count) {
         const int kept = std::clamp(values.chapter, 1, chapter_count);
-        log_brought_into_range("chapter " + std::to_string(values.chapter) +
-                               " is not one of the story's; " + std::to_string(kept) + " is used");
+        log_brought_into_range(chapter_logged, "chapter " + std::to_string(values.chapter) +
+                                                   " is not one of the story's; " +
+                                                   std::to_string(kept) + " is used");
         values.chapter = kept;
     }
     if (!(values.play_time >= 0 && values.play_time <= longest_play_time)) {
         const double kept = values.play_time > 0 ? longest_play_time : 0;
-        log_brought_into_range("a play time of " + std::to_string(values.play_time) +
-                               " seconds cannot be kept; " + std::to_string(kept) + " is used");
+        log_brought_into_range(play_time_logged,
+                               "a play time of " + std::to_string(values.play_time) +
+                                   " seconds cannot be kept; " + std::to_string(kept) + " is used");
         values.play_time = kept;
     }
 }
