@@ -153,9 +153,13 @@ TEST(Startup, ALoadingStageFailureInTheWindowedGameExitsWithOne) {
     harness::write_file(
         user_dir.path() + "alsoft.conf",
         "[general]\ndrivers = wave\n[wave]\nfile = " + user_dir.path() + "sound.wav\n");
+    // A display of its own: on the suite's shared one another test's window can take the
+    // focus, and an inactive game stops its clock, so the logos would never end.
     const std::string command = "cd / && XDG_DATA_HOME='" + user_dir.path() + "' ALSOFT_CONF='" +
-                                user_dir.path() + "alsoft.conf' timeout 120 '" + program +
-                                "quillmoor' 2>&1";
+                                user_dir.path() +
+                                "alsoft.conf' xvfb-run -a -s '-screen 0 1280x1024x24' timeout "
+                                "120 '" +
+                                program + "quillmoor' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
