@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/internal.h"
@@ -28,8 +29,8 @@ int open_checked(const std::string& path, FileKind kind, std::string& reason) {
     }
     struct stat info;
     if (::fstat(fd, &info) != 0) {
-        ::close(fd);
         reason = std::string("cannot be examined: ") + std::strerror(errno);
+        ::close(fd);
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
