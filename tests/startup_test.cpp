@@ -172,3 +172,19 @@ TEST(Startup, ALoadingStageFailureInTheWindowedGameExitsWithOne) {
     EXPECT_NE(output.find("data/text/list.cfg"), std::string::npos) << output;
     EXPECT_EQ(output.find("terminate"), std::string::npos) << output;
 }
+
+// A file that only has the name of a folder the game needs is no such folder.
+TEST(Startup, AFileNamedLikeAUserFolderStopsBeforeTheScreenOpens) {
+    for (const char* folder : {"Players", "Config"}) {
+        SCOPED_TRACE(folder);
+        HeadlessGame game;
+        fs::create_directories(game.user_folder());
+        harness::write_file(game.user_folder() + folder, "in the way");
+        testing::internal::CaptureStderr();
+        const int code = game.run_frames(1);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(message.find(game.user_folder() + folder), std::string::npos) << message;
+        EXPECT_EQ(engine::headless::frames_run(), 0);
+    }
+}
