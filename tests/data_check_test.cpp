@@ -1,6 +1,7 @@
 // The data checker on small data folders: a clean one passes, and each one with a single
 // fault fails with exactly one problem, on the file and line of that fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -59,6 +60,43 @@ void put_sound(const std::string& folder, const std::string& path) {
     ASSERT_TRUE(fixture::write_tone_ogg(folder + path)) << path;
 }
 
+// What the checker says every data folder must hold, as "file PATH", "picture NAME" and
+// "key KEY" lines.
+const std::vector<std::string>& required_lines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> found;
+        FILE* pipe = popen(("'" + kChecker + "' --list-required").c_str(), "r");
+        char line[512];
+        while (pipe && std::fgets(line, sizeof line, pipe)) {
+            found.emplace_back(line);
+            found.back().pop_back();  // the line end
+        }
+        if (pipe) pclose(pipe);
+        return found;
+    }();
+    return lines;
+}
+
+// A font of one glyph on a 4 x 4 page, the size of put_picture's pictures.
+const char* const kSmallFont = "zfi 1\nline_height 20\npage 4 4\nglyph 65 0 0 2 3 0 1 3\n";
+
+// The files, pictures and keys the game asks for by name, each a small working one.
+void write_required(const std::string& folder, std::string& strings) {
+    for (const std::string& line : required_lines()) {
+        const std::string name = line.substr(line.find(' ') + 1);
+        if (line.starts_with("file fonts/")) {
+            put(folder, name, kSmallFont);
+        } else if (line.starts_with("file ")) {
+            put_sound(folder, name);
+        } else if (line.starts_with("picture ")) {
+            if (!fs::exists(folder + "images/" + name + ".png"))
+                put_picture(folder, "images/" + name + ".png");
+        } else if (line.starts_with("key ") && name != "title" && name != "hint") {
+            strings += name + " \"" + name + "\"\n";
+        }
+    }
+}
+
 std::string chapter_list(const std::string& fifth_scene) {
     std::string list;
     for (int chapter = 1; chapter <= 12; ++chapter) {
@@ -81,15 +119,17 @@ std::string closeup_list(const std::string& second_picture) {
 }
 
 // A small data folder with one scene, written the way the game reads it: table files
-// ending in a line break (the reader then adds an end-of-file entry), credits repeating
-// their style keys, picture names in other capitals and longer than the library keeps.
+// ending in a line break, credits repeating their style keys, picture names in other
+// capitals and longer than the library keeps.
 void write_clean_data(const std::string& folder) {
-    put(folder, "text/strings.cfg", "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n");
+    std::string strings = "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n";
+    put_picture(folder, "images/gbutton.png");
+    write_required(folder, strings);
+    put(folder, "text/strings.cfg", strings);
     put(folder, "text/inventory.cfg", "scene1_q_key \"Key\"\n");
     put(folder, "text/credits.cfg", "hl \"Makers\"\nline \"One\"\nhl \"Sources\"\nline \"Two\"\n");
     put(folder, "text/list.cfg", chapter_list("5"));
     put(folder, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_q_box\"\n");
-    put_picture(folder, "images/gbutton.png");
     for (const char* name : {"bg", "q_key", "q_box", "h_obs_box", "A_Very_Long_Picture_Name"})
         put_picture(folder, "images/scene1/" + std::string(name) + ".png");
     // One pixel with a red byte of 1 is the whole trail.
@@ -98,8 +138,6 @@ void write_clean_data(const std::string& folder) {
     put_picture(folder, "images/scene1/trail.png", 4, 4, trail);
     put(folder, "levels/scene1.cfg", level_file("2"));
     put(folder, "levels/q_box.cfg", closeup_list("Q_KEY"));
-    put_sound(folder, "sounds/click.ogg");
-    put_sound(folder, "music/music.ogg");
 }
 
 TEST(DataCheck, PassesACleanDataFolderAndCountsWhatItRead) {
@@ -108,9 +146,10 @@ TEST(DataCheck, PassesACleanDataFolderAndCountsWhatItRead) {
     write_clean_data(data.path());
     CheckRun run = run_checker(data.path());
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_NE(run.output.find("0 problems in 5 text tables, 2 level files, 7 pictures, 2 sounds"),
-              std::string::npos)
+    ASSERT_FALSE(required_lines().empty());
+    EXPECT_NE(run.output.find("0 problems in 5 text tables, 2 level files, "), std::string::npos)
         << run.output;
+    EXPECT_NE(run.output.find(", 4 glyph tables"), std::string::npos) << run.output;
 }
 
 struct BrokenData {
@@ -127,7 +166,10 @@ std::string truncated_picture(const std::string& folder) {
 const std::vector<BrokenData> broken_data = {
     {"KeyDefinedTwice",
      [](const std::string& f) {
-         put(f, "text/strings.cfg", "title \"A\"\nhint \"B\"\n\ntitle \"C\"\n");
+         const std::string strings = harness::read_file(f + "text/strings.cfg");
+         const size_t third_line = strings.find("remark\r\n") + 8;
+         put(f, "text/strings.cfg",
+             strings.substr(0, third_line) + "\ntitle \"C\"\n" + strings.substr(third_line));
      },
      "text/strings.cfg:4:"},
     {"TextWithoutClosingQuote",
@@ -189,6 +231,45 @@ const std::vector<BrokenData> broken_data = {
     {"SoundThatDoesNotDecode",
      [](const std::string& f) { put(f, "sounds/click.ogg", "OggS but nothing else"); },
      "sounds/click.ogg:0:"},
+    {"GlyphOffItsPage",
+     [](const std::string& f) {
+         put(f, "fonts/font2.zfi", "zfi 1\nline_height 20\npage 4 4\nglyph 65 3 0 2 3 0 1 3\n");
+     },
+     "fonts/font2.zfi:4:"},
+    {"GlyphPageLargerThanItsPicture",
+     [](const std::string& f) {
+         put(f, "fonts/font3.zfi", "zfi 1\nline_height 20\npage 8 4\nglyph 65 5 0 2 3 0 1 3\n");
+     },
+     "fonts/font3.zfi:0:"},
+    {"FontWithoutItsPicture", [](const std::string& f) { fs::remove(f + "images/font1.png"); },
+     "images/:0: no picture \"font1\""},
+    {"RequiredKeyMissing",
+     [](const std::string& f) {
+         std::string strings = harness::read_file(f + "text/strings.cfg");
+         strings.replace(strings.find("quit_conf \""), 9, "quit_cnf");
+         put(f, "text/strings.cfg", strings);
+     },
+     "text/strings.cfg:0: no key \"quit_conf\""},
+    {"RequiredSoundEmpty", [](const std::string& f) { put(f, "sounds/page.ogg", ""); },
+     "sounds/page.ogg:0:"},
+    {"RequiredSoundAFolder",
+     [](const std::string& f) {
+         fs::remove(f + "music/bgm.ogg");
+         fs::create_directory(f + "music/bgm.ogg");
+     },
+     "music/bgm.ogg:0: a folder"},
+    {"RequiredPictureAFolder",
+     [](const std::string& f) {
+         fs::remove(f + "images/gedit.png");
+         fs::create_directory(f + "images/gedit.png");
+     },
+     "images/:0: no picture \"gedit\""},
+    {"PipeInPlaceOfASound",
+     [](const std::string& f) {
+         fs::remove(f + "sounds/info.ogg");
+         mkfifo((f + "sounds/info.ogg").c_str(), 0600);
+     },
+     "sounds/info.ogg:0:"},
 };
 
 // Names the case in test listings instead of dumping its bytes.

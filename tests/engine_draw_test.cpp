@@ -127,6 +127,8 @@ TEST(EngineDraw, BlendKindsColourModesAndFillsMixAsTheyShould) {
         }
     };
     ASSERT_TRUE(run_headless(run));
+    for (Texture* texture : {t.white, t.orange, t.faint_orange})
+        engine::texture_delete(texture);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_TRUE(pixel_is(static_cast<int>(i % 8) * 120 + 50, static_cast<int>(i / 8) * 120 + 50,
@@ -153,6 +155,8 @@ TEST(EngineDraw, PerVertexColoursOnATwoByTwoTextureKeepEveryTexel) {
         draw(white, 400, 100, 200, 200, 0xFFFFFFFF, 0, corners);
     };
     ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(chequer);
+    engine::texture_delete(white);
     struct Probe {
         int x, y;
         std::uint32_t rgb;
@@ -203,6 +207,8 @@ TEST(EngineDraw, RotationTurnsClockwiseAboutTheCentre) {
         }
     };
     ASSERT_TRUE(run_headless(run));
+    for (Texture* texture : textures)
+        engine::texture_delete(texture);
     for (int t = 0; t < 2; ++t) {
         for (int c = 0; c < 3; ++c) {
             SCOPED_TRACE(testing::Message() << "texture " << t << ", angle " << cases[c].angle);
@@ -256,6 +262,7 @@ TEST(EngineDraw, ClippedScaledSpriteKeepsItsTexelsInPlace) {
         engine::clip_pop();
     };
     ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(chequer);
     EXPECT_TRUE(pixel_is(180, 180, 0xFF0000));
     EXPECT_TRUE(pixel_is(220, 180, 0x00FF00));
     EXPECT_TRUE(pixel_is(180, 220, 0x0000FF));
@@ -284,6 +291,7 @@ TEST(EngineDraw, APictureLargerThanTheScreenKeepsItsQuartersInPlace) {
     run.load = [&] { picture = engine::texture_from_pixels(side, side, quarters.data()); };
     run.draw = [&] { draw(picture, -1024, -768, 3072, 2304, 0xFFFFFFFF); };
     ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(picture);
     EXPECT_TRUE(pixel_is(20, 20, 0xFF0000));
     EXPECT_TRUE(pixel_is(1000, 20, 0x00FF00));
     EXPECT_TRUE(pixel_is(20, 740, 0x0000FF));
@@ -316,6 +324,8 @@ TEST(EngineDraw, RenderTargetCoversTheWholeScreenAndDrawsBackStretched) {
         draw(still, 0, 0, 1024, 768, 0xFF0000FF);
     };
     ASSERT_TRUE(run_headless(run));
+    engine::target_delete(target);
+    engine::texture_delete(still);
     ASSERT_EQ(read_back.size(), 512u * 512 * 4);
     auto texel = [&](int x, int y) {
         const std::uint8_t* p = &read_back[(y * 512 + x) * 4];
@@ -347,6 +357,7 @@ TEST(EngineDraw, SourceRectanglePastThePictureSpoilsNoOtherSprite) {
         draw(red, 200, 0, 50, 50, 0xFFFFFFFF);
     };
     ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(red);
     EXPECT_TRUE(pixel_is(25, 25, 0xFF0000));
     EXPECT_TRUE(pixel_is(125, 25, 0xFF0000));
     EXPECT_TRUE(pixel_is(225, 25, 0xFF0000));

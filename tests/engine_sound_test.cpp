@@ -270,6 +270,7 @@ TEST_F(SoundTest, HeadlessRecordsEveryCallWithItsFrameAndOpensNoDevice) {
     });
     engine::headless::clear_sound_calls();
     EXPECT_TRUE(engine::headless::sound_calls().empty());
+    engine::sound_delete(effect);
 }
 
 TEST_F(SoundTest, MissingFilesPlaySilentlyAndSaySo) {
@@ -338,6 +339,7 @@ TEST_F(SoundTest, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {
     engine::stream_stop(stream);
     engine::sound_stop_all();
     engine::detail::sound_shutdown();
+    engine::sound_delete(sound);
 
     EXPECT_EQ(count_lines_with(read_file(log), "Sound"), 1) << read_file(log);
     EXPECT_TRUE(engine::headless::sound_calls().empty());  // only the headless backend records

@@ -149,7 +149,7 @@ TEST(EngineTexture, LoadsPicturesAndFallsBackToTheDefaultTexture) {
         {"wide.jpg", 16, 16, 0xFFFFFF00, "claims 5000 x 8"},
         {"cut.png", 16, 16, 0xFFFFFF00, "cannot be decoded"},
         {"text.png", 16, 16, 0xFFFFFF00, "neither a PNG nor a JPEG"},
-        {"missing.png", 16, 16, 0xFFFFFF00, "cannot be read"},
+        {"missing.png", 16, 16, 0xFFFFFF00, "is missing"},
     };
     std::vector<Texture*> loaded;
     engine::set_log_file(folder + "log.txt");
@@ -213,6 +213,7 @@ TEST(EngineTexture, ScreenshotLoadsBackWithTheWindowsPixels) {
         auto [x, y] = points[i];
         EXPECT_EQ(texel(loaded, x, y), (shown[i] & 0xFFFFFF) << 8 | 0xFF) << x << ", " << y;
     }
+    engine::texture_delete(loaded);
 }
 
 TEST(EngineTexture, BlankAndPixelTexturesKeepTheirPixelsAndOutliveTheScreen) {

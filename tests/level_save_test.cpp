@@ -68,7 +68,21 @@ protected:
             versions_[version] = saved_texts(folders_.save_folder());
         }
     }
-    void TearDown() override { level::set_stage_writer(nullptr); }
+    void TearDown() override {
+        level::set_stage_writer(nullptr);
+        level::stop_next_save_after(-1);
+    }
+
+    // Which version every saved file holds: 0 or 1 when all hold the same, -1 for a mix.
+    int saved_version() const {
+        for (int version : {0, 1}) {
+            bool all = true;
+            for (const auto& [path, text] : versions_[version])
+                all = all && read_file(path) == text;
+            if (all) return version;
+        }
+        return -1;
+    }
 
     level_fixture::LevelFolders folders_;
     std::map<std::string, std::string> versions_[2];
@@ -114,6 +128,26 @@ TEST_F(SceneSave, AKilledSaveLeavesEveryFileOldOrNew) {
     level::save_scene();  // and what the kills left behind goes
     EXPECT_EQ(names_in(folders_.save_folder()),
               (std::set<std::string>{"scene1.cfg", "scene1_st.cfg", "scene1_qid.cfg"}));
+}
+
+// Killed after each step of a save (three files staged, their list written, three renames,
+// the list removed), the next start finds the old set or the new one, never a mix: before
+// the list is written it keeps the old set, after that it finishes the save.
+TEST_F(SceneSave, ASaveKilledBetweenAnyTwoStepsIsFinishedOrUndoneWhole) {
+    const int steps = 3 + 1 + 3 + 1;
+    for (int done = 0; done <= steps; ++done) {
+        SCOPED_TRACE("killed after step " + std::to_string(done));
+        set_version(0);
+        level::save_scene();
+        ASSERT_EQ(saved_version(), 0);
+        set_version(1);
+        level::stop_next_save_after(done);
+        level::save_scene();
+        level::remove_stray_temporaries(folders_.save_folder());  // what the next start does
+        EXPECT_EQ(saved_version(), done < 4 ? 0 : 1);
+        EXPECT_EQ(names_in(folders_.save_folder()),
+                  (std::set<std::string>{"scene1.cfg", "scene1_st.cfg", "scene1_qid.cfg"}));
+    }
 }
 
 // Writes the first half of the file, then fails, as a full disk would.

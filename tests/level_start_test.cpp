@@ -12,10 +12,12 @@
 #include "frontend/main_menu.h"
 #include "frontend/pause_menu.h"
 #include "gui/element_list.h"
+#include "harness/headless_game.h"
 #include "level/level.h"
 #include "level/level_start.h"
 #include "level_fixture.h"
 #include "resources/images.h"
+#include "resources/music.h"
 
 using level_fixture::FixtureGame;
 
@@ -140,6 +142,34 @@ TEST(LevelRestart, StartsFreshWithTheLoadedImagesAndResetsTheScene) {
         EXPECT_FALSE(gui::element_as<gui::ibutton>("btn_hint")->disabled);
         EXPECT_EQ(core::miss_clicks, 0);
         EXPECT_FALSE(core::click_lock);
+        return false;
+    });
+}
+
+// Chapter 3's scene has no level file in the fixture data: it starts empty instead of with
+// the previous scene's objects, and leaving it puts nothing over the player's copy. A retry
+// keeps the volume the pause menu's options set.
+TEST(LevelWithoutFile, StartsEmptyIsNeverSavedAndARetryKeepsTheVolume) {
+    FixtureGame game;
+    game.reached_chapter = 3;
+    game.run([&](long frame) {
+        if (frame == 0) frontend::start_chapter(1);
+        if (frame == 2) {
+            EXPECT_GT(scene.quest_count, 0);
+            frontend::start_chapter(3);
+        }
+        if (frame < 4) return true;
+        EXPECT_EQ(scene.scene_name, "scene3");
+        EXPECT_EQ(scene.search_count, 0);
+        EXPECT_EQ(scene.quest_count, 0);
+        harness::write_file(game.save_folder() + "scene3.cfg", "the player's copy");
+        level::save_scene();
+        EXPECT_EQ(harness::read_file(game.save_folder() + "scene3.cfg"), "the player's copy");
+        EXPECT_FALSE(fs::exists(game.save_folder() + "scene3_st.cfg"));
+        resources::quit_volume = 90;
+        resources::music.volume = 40;
+        level::start_level(-1);
+        EXPECT_EQ(resources::music.volume, 40);
         return false;
     });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/frame_state.h"
+#include "core/paths.h"
 #include "core/scene_still.h"
 #include "engine/app.h"
 #include "engine/draw2d.h"
@@ -133,7 +134,9 @@ TEST(PauseMenu, FreezesTheSceneAndLeavesForTheMainMenuOnlyAfterSaving) {
              EXPECT_TRUE(shown("wnd_menu"));
              EXPECT_FALSE(shown("wnd_level"));
              EXPECT_FALSE(core::scene_frozen);
-             EXPECT_TRUE(fs::exists(menus.players() + "Anna-data/scene1.cfg"));
+             // A scene without a level file in the data is empty and never saved.
+             EXPECT_EQ(fs::exists(menus.players() + "Anna-data/scene1.cfg"),
+                       fs::exists(core::data_folder + "levels/scene1.cfg"));
              EXPECT_NE(menu_fixture::lines_of(menus.players() + "Anna.cfg").at(9), "0")
                  << "the time played is saved";
          }},

@@ -72,6 +72,22 @@ TEST(OptionsWindow, UntickingFullScreenIsStoredAndTheNextStartOpensAWindow) {
     EXPECT_EQ(player::windowed, 1);
 }
 
+// The click that ticks a box just before the window loses the focus counts once, not again
+// on every frame the window stays inactive.
+TEST(OptionsWindow, AClickJustBeforeTheFocusGoesTogglesTheBoxOnce) {
+    MenuGame menus;
+    menus.add_active_profile("Anna");
+    const auto full_screen_unticked = [] {
+        EXPECT_FALSE(gui::element_as<gui::icheck>("check_1")->checked);
+    };
+    menus.play({
+        {click(at::options) + "click 512 450\ninactive\nwait 1", full_screen_unticked},
+        {"wait 1", full_screen_unticked},
+        {"wait 1", full_screen_unticked},
+        {"active\nwait 2", full_screen_unticked},
+    });
+}
+
 TEST(OptionsWindow, AFifthLineThatIsNotAPlainNameTouchesNothingOutsideThePlayers) {
     MenuGame menus;
     menus.add_profile("Anna");

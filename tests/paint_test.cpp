@@ -144,6 +144,8 @@ TEST(Pictures, EveryRecipeGivesAPictureTheGameDecodesAtItsSize) {
     for (const auto& [name, size] : fixed_sizes) {
         EXPECT_TRUE(fs::exists(recipes / (name + ".paint"))) << name << " has no recipe";
     }
+    for (engine::Texture* texture : loaded)
+        engine::texture_delete(texture);
 }
 
 TEST(Pictures, PaintingARecipeAgainGivesTheSameBytes) {

@@ -74,7 +74,8 @@ struct LoadCase {
 
 TEST_F(ProfileFile, ReadsTheLowByteOfEachLineAndReplacesADamagedFile) {
     const std::vector<LoadCase> cases = {
-        {"300\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n12\r\n", 44, 12, false},
+        {"7\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n12\r\n", 7, 12, false},
+        {"267\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n12\r\n", 11, 12, false},
         {"5 chapters\n0\n0\n0\n0\n0\n0\n0\n0\n7.5 seconds\n", 5, 7.5, false},
         {"4\r0\r0\r0\r0\r0\r0\r0\r0\r30", 4, 30, false},
         {"x\r\n", 1, 0, true},

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#include <sys/wait.h>
 
 #include "engine/headless.h"
 #include "harness/headless_game.h"
@@ -108,13 +111,12 @@ TEST_P(StartupFailure, StopsWithOneClearMessageNamingThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, StartupFailure,
-    testing::Values(
-        MissingData{"no data folder", [](const std::string&) {}, "data/"},
-        MissingData{"no main text table",
-                    [](const std::string& program) {
-                        fs::create_directories(program + "data/text");
-                    },
-                    "data/text/strings.cfg"}),
+    testing::Values(MissingData{"no data folder", [](const std::string&) {}, "data/"},
+                    MissingData{"no main text table",
+                                [](const std::string& program) {
+                                    fs::create_directories(program + "data/text");
+                                },
+                                "data/text/strings.cfg"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -131,4 +133,58 @@ TEST(Startup, AnUnwritablePerUserFolderStopsBeforeTheScreenOpens) {
     EXPECT_EQ(code, 1);
     EXPECT_NE(message.find(game.user_folder()), std::string::npos) << message;
     EXPECT_EQ(engine::headless::frames_run(), 0);
+}
+
+// The real windowed program, not the headless backend: a required file that is only read at
+// the loading stage, after the window, the sound and the menu music have started, ends the
+// program with its message and exit status 1 through the normal shutdown.
+TEST(Startup, ALoadingStageFailureInTheWindowedGameExitsWithOne) {
+    harness::TempDir program_dir;
+    harness::TempDir user_dir;
+    const std::string program = harness::mirror_data_folder(program_dir, {"text/list.cfg"});
+    fs::copy_file(std::string(QUILLMOOR_BUILD_DIR) + "/quillmoor", program + "quillmoor");
+    // A window of 1024 x 768, as the options ask; the logos give way to clicks, and none
+    // come, so the loading stage is reached after the logos' own time.
+    fs::create_directories(user_dir.path() + "Corvalune Games/Quillmoor/Config");
+    harness::write_file(user_dir.path() + "Corvalune Games/Quillmoor/Config/options.cfg",
+                        "192\r\n192\r\n-1\r\n1\r\n\r\n");
+    // OpenAL Soft's wave writer stands in for a sound card, so the music streams on its
+    // thread as it does for a player.
+    harness::write_file(
+        user_dir.path() + "alsoft.conf",
+        "[general]\ndrivers = wave\n[wave]\nfile = " + user_dir.path() + "sound.wav\n");
+    // A display of its own: on the suite's shared one another test's window can take the
+    // focus, and an inactive game stops its clock, so the logos would never end.
+    const std::string command = "cd / && XDG_DATA_HOME='" + user_dir.path() + "' ALSOFT_CONF='" +
+                                user_dir.path() +
+                                "alsoft.conf' xvfb-run -a -s '-screen 0 1280x1024x24' timeout "
+                                "120 '" +
+                                program + "quillmoor' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[4096];
+    while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, got);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("data/text/list.cfg"), std::string::npos) << output;
+    EXPECT_EQ(output.find("terminate"), std::string::npos) << output;
+}
+
+// A file that only has the name of a folder the game needs is no such folder.
+TEST(Startup, AFileNamedLikeAUserFolderStopsBeforeTheScreenOpens) {
+    for (const char* folder : {"Players", "Config"}) {
+        SCOPED_TRACE(folder);
+        HeadlessGame game;
+        fs::create_directories(game.user_folder());
+        harness::write_file(game.user_folder() + folder, "in the way");
+        testing::internal::CaptureStderr();
+        const int code = game.run_frames(1);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(message.find(game.user_folder() + folder), std::string::npos) << message;
+        EXPECT_EQ(engine::headless::frames_run(), 0);
+    }
 }

@@ -92,6 +92,10 @@ void update_callback(double elapsed_ms) {
     if (core::window_inactive) {
         core::frame_factor = 0;
         core::frame_seconds = 0;
+        // A click of the last active frame must not be seen again on every inactive one.
+        core::clicked = false;
+        core::mouse_held = false;
+        gui::set_gui_input(core::mouse_x, core::mouse_y, false, false, 0.0f);
         return;
     }
     apply_developer_keys();

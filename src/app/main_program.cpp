@@ -9,10 +9,13 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "core/required_data.h"
+#include "core/safe_file.h"
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "player/options_file.h"
+#include "resources/images.h"
 #include "resources/loc_tables.h"
+#include "resources/sounds.h"
 
 namespace app {
 
@@ -40,10 +43,14 @@ void prepare_user_folders(const std::string& base) {
     core::user_folder = base + company_folder + "/" + game_folder + "/";
     create_if_missing(core::user_folder + "Config");
     create_if_missing(core::user_folder + "Players");
-    if (!engine::dir_writable(core::user_folder + "Config") ||
-        !engine::dir_writable(core::user_folder + "Players")) {
-        throw core::RequiredDataError("The per-user folder cannot be created or written: " +
-                                      core::user_folder);
+    for (const std::string& folder :
+         {core::user_folder, core::user_folder + "Config", core::user_folder + "Players"}) {
+        if (!engine::dir_writable(folder)) {
+            throw core::RequiredDataError("The per-user folder cannot be created or written: " +
+                                          folder);
+        }
+        // What a write cut short by a crash left behind.
+        core::remove_temporary_files(folder);
     }
     if (!engine::file_exists(core::user_folder + "Config/options.cfg") &&
         !player::write_default_options(core::user_folder)) {
@@ -81,10 +88,7 @@ int fail(const std::string& message) {
     return 1;
 }
 
-}  // namespace
-
-int main_program(const StartOptions& start) {
-    engine::set_log_echo(start.verbose);
+int run_program(const StartOptions& start) {
     try {
         core::randomize();
         engine::set_utf8(true);
@@ -102,6 +106,16 @@ int main_program(const StartOptions& start) {
     } catch (const core::RequiredDataError& error) {
         return fail(error.what());
     }
+}
+
+}  // namespace
+
+int main_program(const StartOptions& start) {
+    engine::set_log_echo(start.verbose);
+    const int code = run_program(start);
+    resources::ReleaseImages();
+    resources::sounds.ReleaseSounds();
+    return code;
 }
 
 }  // namespace app

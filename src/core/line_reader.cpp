@@ -14,8 +14,8 @@ bool is_blank(char c) {
 
 }  // namespace
 
-std::optional<LineReader> LineReader::open(const std::string& path) {
-    std::optional<std::string> contents = read_whole_file(path);
+std::optional<LineReader> LineReader::open(const std::string& path, engine::FileKind kind) {
+    std::optional<std::string> contents = read_whole_file(path, kind);
     if (!contents) return std::nullopt;
     return LineReader(std::move(*contents));
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/file_read.h"
+
 namespace core {
 
 // A line ends at CR LF, at LF or at a lone CR, so files written on any system read alike.
@@ -13,7 +15,8 @@ class LineReader {
 public:
     explicit LineReader(std::string contents) : contents_(std::move(contents)) {}
     // Nothing when the file cannot be read.
-    static std::optional<LineReader> open(const std::string& path);
+    static std::optional<LineReader> open(const std::string& path,
+                                          engine::FileKind kind = engine::FileKind::user_file);
 
     // The next line without its line break; nothing once the contents are used up. The view
     // lives as long as the reader.

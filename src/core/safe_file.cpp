@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@ namespace core {
 namespace {
 
 bool break_before_rename = false;
+constexpr std::string_view temporary_marker = ".tmp";
 
 std::string folder_of(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -39,24 +41,14 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    std::string contents;
-    char buffer[16384];
-    size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, read);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return contents;
+std::optional<std::string> read_whole_file(const std::string& path, engine::FileKind kind) {
+    return engine::read_file(path, kind);
 }
 
 bool write_file_atomically(const std::string& path, const std::string& contents) {
     // The process id keeps two running copies of the game off each other's temporary file;
     // one left by a crashed run is simply overwritten. No link is followed out of the folder.
-    std::string temporary = path + ".tmp" + std::to_string(getpid());
+    std::string temporary = path + std::string(temporary_marker) + std::to_string(getpid());
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool on_disk = write_all(fd, contents) && fsync(fd) == 0;
@@ -71,6 +63,26 @@ bool write_file_atomically(const std::string& path, const std::string& contents)
     }
     sync_folder(folder_of(path));
     return true;
+}
+
+// ".tmp" and the writer's process number end the name.
+bool is_temporary_file_name(std::string_view name) {
+    const size_t marker = name.rfind(temporary_marker);
+    if (marker == std::string_view::npos) return false;
+    const std::string_view digits = name.substr(marker + temporary_marker.size());
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void remove_temporary_files(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (is_temporary_file_name(entry.path().filename().string()) &&
+            !entry.is_directory(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 void break_next_write_before_rename() {

@@ -2,17 +2,27 @@
 // Whole-file reads and writes for the game's data and per-user files.
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/file_read.h"
 
 namespace core {
 
-// The file's bytes, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> read_whole_file(const std::string& path);
+// The file's bytes, or nothing when it cannot be opened or read, is not a regular file or is
+// larger than files of its kind may be (see engine::read_file).
+std::optional<std::string> read_whole_file(const std::string& path,
+                                           engine::FileKind kind = engine::FileKind::user_file);
 
 // Replaces the file at path with contents so that a crash or power loss leaves either the
 // old file or the new one, never a torn one: the bytes go to a temporary file in the same
 // folder, reach the disk, and the temporary is renamed over the target. False on any
 // failure, with the old file untouched and no temporary left behind.
 bool write_file_atomically(const std::string& path, const std::string& contents);
+
+// Whether a file name is one of the temporary files write_file_atomically makes.
+bool is_temporary_file_name(std::string_view name);
+// Deletes the temporary files a write cut short left in the folder (not in folders below).
+void remove_temporary_files(const std::string& folder);
 
 // For tests: the next write_file_atomically stops once its temporary file is on disk, before
 // the rename, as if the program had been killed there; the temporary stays behind and the

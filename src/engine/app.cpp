@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -108,14 +109,19 @@ State& state() {
     return instance;
 }
 
-void request_stop() { stop_requested = true; }
-double virtual_clock_ms() { return virtual_clock; }
-void advance_virtual_clock(double ms) { virtual_clock += ms; }
+void request_stop() {
+    stop_requested = true;
+}
+double virtual_clock_ms() {
+    return virtual_clock;
+}
+void advance_virtual_clock(double ms) {
+    virtual_clock += ms;
+}
 
 void log(const std::string& text) {
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                   log_state.epoch)
-                         .count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - log_state.epoch).count();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%10.3f  ", seconds);
     std::string line = stamp + text;
@@ -135,17 +141,30 @@ void set_log_echo(bool on) {
 
 void register_callback(AppEvent event, Procedure procedure) {
     switch (event) {
-        case EVENT_LOAD: callbacks.load = procedure; break;
-        case EVENT_DRAW: callbacks.draw = procedure; break;
-        case EVENT_EXIT: callbacks.exit = procedure; break;
-        case EVENT_UPDATE: break;  // update takes the elapsed time: register_update
+        case EVENT_LOAD:
+            callbacks.load = procedure;
+            break;
+        case EVENT_DRAW:
+            callbacks.draw = procedure;
+            break;
+        case EVENT_EXIT:
+            callbacks.exit = procedure;
+            break;
+        case EVENT_UPDATE:
+            break;  // update takes the elapsed time: register_update
     }
 }
 
-void register_update(UpdateProcedure procedure) { callbacks.update = procedure; }
+void register_update(UpdateProcedure procedure) {
+    callbacks.update = procedure;
+}
 
-void set_utf8(bool on) { detail::state().utf8 = on; }
-void set_auto_pause(bool on) { auto_pause = on; }
+void set_utf8(bool on) {
+    detail::state().utf8 = on;
+}
+void set_auto_pause(bool on) {
+    auto_pause = on;
+}
 
 bool start() {
     stop_requested = false;
@@ -153,22 +172,35 @@ bool start() {
     const State& s = detail::state();
     detail::log(s.headless ? "Screen: headless, offscreen software renderer"
                            : "Screen: window opened");
-    if (callbacks.load) callbacks.load();
-    double previous_ms = time_ms();
-    for (;;) {
-        double frame_start = time_ms();
-        if (!run_frame(previous_ms)) break;
-        pace_frame(frame_start);
+    // A callback that fails ends the loop, but sound and screen still close the normal way
+    // (a music thread left running would abort the process) before the failure goes on to
+    // the caller. The exit callback is skipped then: the game's state is not to be saved.
+    std::exception_ptr failure;
+    try {
+        if (callbacks.load) callbacks.load();
+        double previous_ms = time_ms();
+        for (;;) {
+            double frame_start = time_ms();
+            if (!run_frame(previous_ms)) break;
+            pace_frame(frame_start);
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (callbacks.exit) callbacks.exit();
+    if (callbacks.exit && !failure) callbacks.exit();
     detail::sound_shutdown();
     detail::close_screen();
     detail::log("Engine shut down");
+    if (failure) std::rethrow_exception(failure);
     return true;
 }
 
-void stop() { stop_requested = true; }
-const std::string& last_error() { return detail::state().error; }
+void stop() {
+    stop_requested = true;
+}
+const std::string& last_error() {
+    return detail::state().error;
+}
 
 std::string app_data_dir() {
     const State& s = detail::state();
@@ -213,7 +245,9 @@ int desktop_height() {
     return s.headless ? s.headless_options.desktop_height : desktop_mode().h;
 }
 
-bool window_active() { return detail::state().window_active; }
+bool window_active() {
+    return detail::state().window_active;
+}
 
 double time_ms() {
     if (detail::state().headless) return virtual_clock;
@@ -222,16 +256,21 @@ double time_ms() {
     return duration<double, std::milli>(steady_clock::now() - epoch).count();
 }
 
-void set_log_file(const std::string& path) { log_state.path = path; }
+void set_log_file(const std::string& path) {
+    log_state.path = path;
+}
 
 void set_logging(bool on) {
     log_state.on = on;
     if (!on || log_state.path.empty()) return;
-    for (const std::string& line : log_state.pending) write_log_line(line);
+    for (const std::string& line : log_state.pending)
+        write_log_line(line);
     log_state.pending.clear();
 }
 
-void log_line(const std::string& text) { detail::log(text); }
+void log_line(const std::string& text) {
+    detail::log(text);
+}
 
 bool file_exists(const std::string& path) {
     struct stat info;
@@ -244,7 +283,11 @@ bool dir_create(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool dir_writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+bool dir_writable(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(path.c_str(), W_OK) == 0;
+}
 
 std::string program_dir() {
     const State& s = detail::state();
@@ -258,7 +301,9 @@ std::string program_dir() {
 }
 
 namespace headless {
-long frames_run() { return frames; }
+long frames_run() {
+    return frames;
+}
 }  // namespace headless
 
 }  // namespace engine

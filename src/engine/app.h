@@ -49,6 +49,7 @@ void log_line(const std::string& text);
 bool file_exists(const std::string& path);
 // Creates one directory; true when it exists afterwards.
 bool dir_create(const std::string& path);
+// A folder (not a file of that name) that this user may write in.
 bool dir_writable(const std::string& path);
 // The folder the running program lies in, ending in a separator.
 std::string program_dir();

@@ -1,9 +1,7 @@
 // Bitmap fonts: a ".zfi" glyph table and a page picture that the caller owns.
 #include "engine/font.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/file_read.h"
 #include "engine/internal.h"
 #include "engine/text_layout.h"
 #include "engine/zfi.h"
@@ -36,14 +34,13 @@ int line_height_of(const Font& font) {
 }  // namespace detail
 
 Font* font_load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        detail::log("Font: cannot read \"" + path + "\"");
+    std::string why;
+    const std::optional<std::string> text = read_file(path, FileKind::glyph_table, &why);
+    if (!text) {
+        detail::log("Font: \"" + path + "\" " + why);
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto table = detail::parse_zfi(text.str());
+    auto table = detail::parse_zfi(*text);
     if (!table) {
         detail::log("Font: \"" + path + "\" is not a valid glyph table");
         return nullptr;
@@ -60,6 +57,11 @@ void font_delete(Font* font) {
 
 void font_set_page(Font* font, const Texture* page) {
     if (font) font->page = page;
+}
+
+void font_page_size(const Font* font, int& width, int& height) {
+    width = font ? font->table.page_w : 0;
+    height = font ? font->table.page_h : 0;
 }
 
 int font_line_height(const Font* font) {

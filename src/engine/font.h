@@ -13,6 +13,8 @@ Font* font_load(const std::string& path);
 void font_delete(Font* font);
 // Fonts are single-page: the glyph page picture is a texture the caller owns.
 void font_set_page(Font* font, const Texture* page);
+// The page size the glyph table was laid out for; its picture must be at least this large.
+void font_page_size(const Font* font, int& width, int& height);
 int font_line_height(const Font* font);
 void font_set_line_height(Font* font, int height);
 

@@ -178,6 +178,10 @@ Sound* sound_load(const std::string& path, int voices) {
     return sound;
 }
 
+bool sound_decoded(const Sound* sound) {
+    return sound != nullptr && sound->length_ms > 0;
+}
+
 void sound_delete(Sound* sound) {
     if (sound == nullptr) return;
     release(*sound);

@@ -12,6 +12,8 @@ bool sound_available();
 // An Ogg Vorbis file fully decoded, playable on up to `voices` voices at once.
 Sound* sound_load(const std::string& path, int voices);
 void sound_delete(Sound* sound);
+// False when its file could not be read or decoded, so that it plays silently.
+bool sound_decoded(const Sound* sound);
 // Plays on a free voice (or the oldest one) and gives its number.
 int sound_play(Sound* sound, bool loop);
 // voice -1: every voice of the sound.

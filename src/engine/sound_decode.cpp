@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
+
+#include "engine/file_read.h"
 
 namespace engine::detail {
 
@@ -32,7 +35,13 @@ bool OggReader::open(const std::string& path) {
         ov_clear(file_.get());
         open_ = false;
     }
-    if (ov_fopen(path.c_str(), file_.get()) != 0) return false;
+    std::FILE* source = open_file(path, FileKind::sound);
+    if (source == nullptr) return false;
+    // From here on the decoder owns the stream, unless it refuses it.
+    if (ov_open(source, file_.get(), nullptr, 0) != 0) {
+        std::fclose(source);
+        return false;
+    }
     open_ = true;
     const vorbis_info* info = ov_info(file_.get(), -1);
     if (info == nullptr || info->channels < 1 || info->channels > 2) {

@@ -28,8 +28,8 @@ constexpr int max_texture_side = 4096;
 
 Texture* texture_blank(int width, int height, std::uint32_t argb);
 // PNG or JPEG. A missing, undecodable or oversized file gives a small default texture and
-// a log line.
-Texture* texture_load(const std::string& path);
+// a log line, and *failure, when given, says what was wrong.
+Texture* texture_load(const std::string& path, std::string* failure = nullptr);
 Texture* texture_from_pixels(int width, int height, const std::uint8_t* rgba);
 void texture_delete(Texture* texture);
 // The texture's RGBA pixels (a render target is read back from the renderer first).

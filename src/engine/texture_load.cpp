@@ -6,10 +6,9 @@
 #include <malloc.h>
 #endif
 
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "engine/file_read.h"
 #include "engine/image_header.h"
 #include "engine/internal.h"
 #include "engine/texture.h"
@@ -21,22 +20,10 @@ namespace {
 
 constexpr int default_side = 16;
 
-Texture* default_texture(const std::string& path, const std::string& reason) {
+Texture* default_texture(const std::string& path, const std::string& reason, std::string* failure) {
     detail::log("Texture: \"" + path + "\" " + reason + "; using the default texture");
+    if (failure) *failure = reason;
     return texture_blank(default_side, default_side, 0x00FFFFFF);
-}
-
-// The whole file; the buffer is reused from picture to picture.
-const std::vector<std::uint8_t>* read_whole_file(const std::string& path) {
-    static std::vector<std::uint8_t> bytes;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return nullptr;
-    const std::streamoff size = file.tellg();
-    if (size < 0) return nullptr;
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-    return &bytes;
 }
 
 // A scene change releases one image set and loads the next. By default the C library hands
@@ -86,31 +73,36 @@ std::vector<std::uint8_t> rgba_pixels(SDL_Surface* surface) {
 
 }  // namespace
 
-Texture* texture_load(const std::string& path) {
+Texture* texture_load(const std::string& path, std::string* failure) {
     keep_freed_memory();
-    const std::vector<std::uint8_t>* bytes = read_whole_file(path);
-    if (!bytes) return default_texture(path, "cannot be read");
-    auto header = detail::read_image_header(bytes->data(), bytes->size());
-    if (!header) return default_texture(path, "is neither a PNG nor a JPEG picture");
+    std::string why;
+    const std::optional<std::string> bytes = read_file(path, FileKind::picture, &why);
+    if (!bytes) return default_texture(path, why, failure);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    auto header = detail::read_image_header(data, bytes->size());
+    if (!header) return default_texture(path, "is neither a PNG nor a JPEG picture", failure);
     if (header->width == 0 || header->height == 0 || header->width > max_texture_side ||
         header->height > max_texture_side) {
-        return default_texture(path, "claims " + size_text(header->width, header->height) +
-                                         " pixels, outside 1 to " +
-                                         std::to_string(max_texture_side) + " a side");
+        return default_texture(path,
+                               "claims " + size_text(header->width, header->height) +
+                                   " pixels, outside 1 to " + std::to_string(max_texture_side) +
+                                   " a side",
+                               failure);
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(bytes->size()));
     SDL_Surface* surface = header->format == detail::ImageFormat::png ? IMG_LoadPNG_RW(stream)
                                                                       : IMG_LoadJPG_RW(stream);
     SDL_RWclose(stream);
     if (!surface) {
-        return default_texture(path, std::string("cannot be decoded: ") + IMG_GetError());
+        return default_texture(path, std::string("cannot be decoded: ") + IMG_GetError(), failure);
     }
     std::vector<std::uint8_t> pixels = rgba_pixels(surface);
     const int w = surface->w;
     const int h = surface->h;
     SDL_FreeSurface(surface);
     if (pixels.empty()) {
-        return default_texture(path, std::string("cannot be converted: ") + SDL_GetError());
+        return default_texture(path, std::string("cannot be converted: ") + SDL_GetError(),
+                               failure);
     }
     return detail::make_texture(w, h, std::move(pixels));
 }

@@ -60,19 +60,23 @@ bool read_line(const std::vector<std::string>& w, GlyphTable& table) {
 
 }  // namespace
 
-std::optional<GlyphTable> parse_zfi(const std::string& text) {
+std::optional<GlyphTable> parse_zfi(const std::string& text, int* bad_line) {
     std::istringstream in(text);
     GlyphTable table;
     bool seen_magic = false;
+    int line_number = 0;
+    if (bad_line) *bad_line = 0;
     for (std::string line; std::getline(in, line);) {
+        ++line_number;
         std::vector<std::string> w = words_of(line);
         if (w.empty() || w[0][0] == '#') continue;
-        if (!seen_magic) {
-            if (w.size() != 2 || w[0] != "zfi" || w[1] != "1") return std::nullopt;
-            seen_magic = true;
-        } else if (!read_line(w, table)) {
+        const bool read =
+            seen_magic ? read_line(w, table) : w.size() == 2 && w[0] == "zfi" && w[1] == "1";
+        if (!read) {
+            if (bad_line) *bad_line = line_number;
             return std::nullopt;
         }
+        seen_magic = true;
     }
     if (!seen_magic || table.line_height == 0 || table.page_w == 0) return std::nullopt;
     return table;

@@ -20,7 +20,8 @@ struct GlyphTable {
     std::unordered_map<std::uint32_t, Glyph> glyphs;  // by code point
 };
 
-// Nothing when the text is not a well-formed glyph table.
-std::optional<GlyphTable> parse_zfi(const std::string& text);
+// Nothing when the text is not a well-formed glyph table; *bad_line, when given, is then the
+// line (from 1) that could not be read, or 0 when what is wrong is on no one line.
+std::optional<GlyphTable> parse_zfi(const std::string& text, int* bad_line = nullptr);
 
 }  // namespace engine::detail

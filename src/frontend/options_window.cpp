@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/frame_state.h"
-#include "core/line_numbers.h"
-#include "core/line_reader.h"
 #include "core/paths.h"
+#include "core/safe_file.h"
 #include "core/screen_sequence.h"
 #include "engine/app.h"
 #include "frontend/main_menu.h"
@@ -23,6 +22,7 @@ namespace frontend {
 namespace {
 
 bool write_failure_logged = false;
+bool name_refusal_logged = false;
 
 gui::ibar& music_bar() {
     return *gui::element_as<gui::ibar>("bar_1");
@@ -47,51 +47,33 @@ void set_volumes_from_bars() {
     resources::sounds.volume = volume_of(sound_bar());
 }
 
-bool read_bar(core::LineReader& reader, gui::ibar& bar) {
-    std::optional<std::string_view> line = reader.next_line();
-    std::optional<double> value = line ? core::leading_real(*line) : std::nullopt;
-    if (value) bar.value = static_cast<float>(*value);
-    return value.has_value();
-}
-
-bool read_full_screen(core::LineReader& reader) {
-    std::optional<std::string_view> line = reader.next_line();
-    std::optional<int> value = line ? core::leading_int(*line) : std::nullopt;
-    if (value == 1) full_screen_box().checked = true;
-    if (value == -1) full_screen_box().checked = false;
-    return value.has_value();
-}
-
-bool read_own_cursor(core::LineReader& reader) {
-    std::optional<std::string_view> line = reader.next_line();
-    std::optional<std::uint64_t> value = line ? core::leading_unsigned(*line) : std::nullopt;
-    if (value) own_cursor_box().checked = (*value & 0xFF) != 0;
-    return value.has_value();
-}
-
-// A name that could reach outside the profiles' folder counts as no profile at all. A file
-// that ends before this line names none either.
-void read_profile_name(core::LineReader& reader) {
-    const std::string_view name = reader.next_line().value_or("");
-    player::profile_name = player::plain_profile_name(name) ? std::string(name) : std::string();
-}
-
-// Line by line, so that every value read before a fault stays in effect.
-bool read_option_lines(core::LineReader& reader) {
-    if (!read_bar(reader, music_bar()) || !read_bar(reader, sound_bar()) ||
-        !read_full_screen(reader) || !read_own_cursor(reader)) {
-        return false;
+// The values read before a damaged line take effect; the rest stay as they are.
+void apply(const player::OptionsRead& read) {
+    if (read.numbers_read >= 1) music_bar().value = static_cast<float>(read.music_bar);
+    if (read.numbers_read >= 2) sound_bar().value = static_cast<float>(read.sound_bar);
+    if (read.numbers_read >= 3 && read.full_screen) full_screen_box().checked = *read.full_screen;
+    if (read.numbers_read >= 4) own_cursor_box().checked = read.own_cursor;
+    if (!read.whole()) return;
+    // The name must be one the name entry line could have taken.
+    const gui::iedit* name_line = gui::element_as<gui::iedit>("edit_1");
+    const bool fits = !name_line || name_line->holds(read.profile_name);
+    if (!fits && !name_refusal_logged) {
+        name_refusal_logged = true;
+        engine::log_line(
+            "Options: the active profile's name is longer than a name can be; "
+            "no profile is active");
     }
-    read_profile_name(reader);
-    return true;
+    player::profile_name = fits ? read.profile_name : std::string();
 }
 
 }  // namespace
 
 bool read_options() {
-    std::optional<core::LineReader> reader =
-        core::LineReader::open(player::options_path(core::user_folder));
-    const bool whole = reader && read_option_lines(*reader);
+    std::optional<std::string> contents =
+        core::read_whole_file(player::options_path(core::user_folder), engine::FileKind::user_file);
+    const player::OptionsRead read = player::parse_options(contents.value_or(""));
+    apply(read);
+    const bool whole = contents && read.whole();
     if (!whole) player::write_default_options(core::user_folder);
     set_volumes_from_bars();
     resources::music.ApplyMusicVolume();

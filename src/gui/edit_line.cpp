@@ -62,12 +62,16 @@ void iedit::process() {
 
 // A character that is not an ASCII letter or digit, or one that makes the text too wide,
 // vanishes in the frame it is typed; the input is held at the shortened length until then.
-void iedit::take_typed_text() {
-    caption = engine::text_input();
-    const bool allowed = std::all_of(caption.begin(), caption.end(), ascii_letter_or_digit);
+bool iedit::holds(const std::string& text) const {
+    if (!std::all_of(text.begin(), text.end(), ascii_letter_or_digit)) return false;
     resources::TAsphyreFont* font = the_gui_font();
     FontScale scale(font, 1.0f);
-    if (allowed && resources::TextWidth(font, caption) < w - text_margin) {
+    return resources::TextWidth(font, text) < w - text_margin;
+}
+
+void iedit::take_typed_text() {
+    caption = engine::text_input();
+    if (holds(caption)) {
         engine::text_input_begin(caption, -1);
         return;
     }

@@ -150,6 +150,9 @@ class iedit : public ielement {
 public:
     iedit(std::string name, float x, float y, float w, float h, std::string caption, bool visible);
     void process() override;
+    // Whether the line keeps this text as typed: ASCII letters and digits, narrow enough for
+    // the box in the GUI font.
+    bool holds(const std::string& text) const;
 
     resources::TColour colour_top = 0;
     resources::TColour colour_bottom = 0;

@@ -72,6 +72,8 @@ public:
     int ho_count = 0;
     int search_count = 0;
     int quest_count = 0;
+    // The last load_level read its file whole; a scene without one is never saved.
+    bool level_loaded = false;
     std::string scene_name;
     int chapter = 0;
     bool skip_ready = false;

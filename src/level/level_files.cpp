@@ -101,12 +101,15 @@ std::string quest_values_name(const tlevel& scene) {
 bool tlevel::load_level(const std::string& folder) {
     inv_row_y = core::screen_height - 66;
     inv_scroll = 0;
+    // Emptied first, so a scene whose file is missing never plays the previous scene's objects.
     search_count = 0;
+    quest_count = 0;
     const std::string path = folder + scene_name + ".cfg";
     std::optional<LevelTextReader> reader = LevelTextReader::open(path);
-    if (!reader) return false;
-    return read_table(*reader, search_objs, search_count, reset_search_object, path) &&
-           read_table(*reader, quest_objs, quest_count, reset_quest_object, path);
+    level_loaded = reader &&
+                   read_table(*reader, search_objs, search_count, reset_search_object, path) &&
+                   read_table(*reader, quest_objs, quest_count, reset_quest_object, path);
+    return level_loaded;
 }
 
 SaveFile level_file(const tlevel& scene, const std::string& folder) {

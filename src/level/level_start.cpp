@@ -76,7 +76,9 @@ void show_start_message() {
 }
 
 void start_fresh() {
-    level.load_level(data_levels_folder());
+    if (!level.load_level(data_levels_folder())) {
+        engine::log_line("No level file for " + level.scene_name + "; the scene starts empty");
+    }
     show_start_message();
     level.delete_ho_saves();
 }
@@ -93,10 +95,13 @@ void reset_screen_effects() {
 }  // namespace
 
 void start_level(int chapter) {
-    // The diary faded the music out from this volume.
-    resources::music.volume = resources::quit_volume;
-    resources::music.ApplyMusicVolume();
-    if (chapter != restart) level.chapter = chapter;
+    // The diary faded the music out from this volume. A retry comes from the pause menu,
+    // whose options may have set the volume since.
+    if (chapter != restart) {
+        resources::music.volume = resources::quit_volume;
+        resources::music.ApplyMusicVolume();
+        level.chapter = chapter;
+    }
     const std::string scene = "scene" + resources::chapter_scene_number(level.chapter);
     stop_previous_scene_sounds();
     level.mode = "quest";
@@ -129,7 +134,8 @@ void start_level(int chapter) {
 void save_scene() {
     player::save_profile();
     const std::optional<std::string> folder = save_folder();
-    if (!folder) return;
+    // What could not be loaded is not saved over the player's good copy.
+    if (!folder || !level.level_loaded) return;
     remove_stray_temporaries(*folder);
     std::vector<SaveFile> files = progress_files(level, *folder);
     files.insert(files.begin(), level_file(level, *folder));

@@ -9,7 +9,8 @@
 namespace level {
 
 std::optional<LevelTextReader> LevelTextReader::open(const std::string& path) {
-    std::optional<core::LineReader> lines = core::LineReader::open(path);
+    std::optional<core::LineReader> lines =
+        core::LineReader::open(path, engine::FileKind::level_data);
     if (!lines) return std::nullopt;
     LevelTextReader reader("");
     reader.lines_ = std::move(*lines);

@@ -14,10 +14,21 @@ namespace level {
 namespace {
 
 constexpr std::string_view staged_suffix = ".new";
-constexpr std::string_view temporary_marker = ".tmp";
+// Lists the files of a save whose renames have begun; not a name a scene's file can have.
+constexpr std::string_view unit_list_name = "saving.list";
 
 StageWriter stage_writer = nullptr;
+int steps_before_stop = -1;
+bool stopped = false;  // the save in progress was stopped as if killed: nothing is tidied
 bool failure_logged = false;
+
+// Counts down the steps a test lets a save take; false once the save is to stop.
+bool next_step() {
+    if (steps_before_stop < 0) return true;
+    if (steps_before_stop-- > 0) return true;
+    stopped = true;
+    return false;
+}
 
 bool stage(const std::string& path, const std::string& contents) {
     StageWriter writer = stage_writer ? stage_writer : core::write_file_atomically;
@@ -34,16 +45,58 @@ bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The safe writer's temporaries end in ".tmp" and a process number.
-bool is_temporary(std::string_view name) {
-    size_t marker = name.rfind(temporary_marker);
-    if (marker == std::string_view::npos) return false;
-    std::string_view digits = name.substr(marker + temporary_marker.size());
-    if (digits.empty()) return false;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return false;
+std::string folder_of(const std::string& path) {
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string name_of(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+std::string staged_path(const std::string& path) {
+    return path + std::string(staged_suffix);
+}
+
+bool stage_all(const std::vector<SaveFile>& files) {
+    size_t staged = 0;
+    while (staged < files.size() && next_step() &&
+           stage(staged_path(files[staged].path), files[staged].contents)) {
+        ++staged;
     }
-    return true;
+    if (staged == files.size()) return true;
+    if (stopped) return false;
+    for (size_t i = 0; i <= staged; ++i)
+        std::remove(staged_path(files[i].path).c_str());
+    log_failure_once(files[staged].path);
+    return false;
+}
+
+// The list is written whole or not at all, so a list that is there names every file.
+bool write_unit_list(const std::vector<SaveFile>& files) {
+    std::string names;
+    for (const SaveFile& file : files)
+        names += name_of(file.path) + "\n";
+    return core::write_file_atomically(folder_of(files.front().path) + std::string(unit_list_name),
+                                       names);
+}
+
+// Renames what an interrupted save had staged of the files on its list.
+void finish_listed_save(const std::string& folder) {
+    const std::string list_path = folder + std::string(unit_list_name);
+    std::optional<std::string> list = core::read_whole_file(list_path);
+    if (!list) return;
+    size_t start = 0;
+    while (start < list->size()) {
+        size_t end = list->find('\n', start);
+        if (end == std::string::npos) end = list->size();
+        const std::string name = list->substr(start, end - start);
+        start = end + 1;
+        if (name.empty() || !usable_in_file_name(name)) continue;
+        const std::string path = folder + name;
+        if (engine::file_exists(staged_path(path)))
+            std::rename(staged_path(path).c_str(), path.c_str());
+    }
+    std::remove(list_path.c_str());
 }
 
 }  // namespace
@@ -67,26 +120,29 @@ bool usable_in_file_name(std::string_view name) {
 }
 
 bool write_save_files(const std::vector<SaveFile>& files) {
-    size_t staged = 0;
-    while (staged < files.size() &&
-           stage(files[staged].path + std::string(staged_suffix), files[staged].contents)) {
-        ++staged;
-    }
-    if (staged < files.size()) {
-        for (size_t i = 0; i <= staged; ++i) {
-            std::remove((files[i].path + std::string(staged_suffix)).c_str());
-        }
-        log_failure_once(files[staged].path);
+    if (files.empty()) return true;
+    stopped = false;
+    if (!stage_all(files)) return false;
+    // One rename cannot be cut in two; several need the list.
+    const bool listed = files.size() > 1;
+    if (listed && !(next_step() && write_unit_list(files))) {
+        if (stopped) return false;
+        for (const SaveFile& file : files)
+            std::remove(staged_path(file.path).c_str());
+        log_failure_once(files.front().path);
         return false;
     }
     bool all_renamed = true;
     for (const SaveFile& file : files) {
-        std::string staged_path = file.path + std::string(staged_suffix);
-        if (std::rename(staged_path.c_str(), file.path.c_str()) != 0) {
-            std::remove(staged_path.c_str());
+        if (!next_step()) return false;
+        if (std::rename(staged_path(file.path).c_str(), file.path.c_str()) != 0) {
+            std::remove(staged_path(file.path).c_str());
             log_failure_once(file.path);
             all_renamed = false;
         }
+    }
+    if (listed && next_step()) {
+        std::remove((folder_of(files.front().path) + std::string(unit_list_name)).c_str());
     }
     return all_renamed;
 }
@@ -98,12 +154,14 @@ bool ensure_folder(const std::string& folder) {
 }
 
 void remove_stray_temporaries(const std::string& folder) {
+    finish_listed_save(folder);
+    core::remove_temporary_files(folder);
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return;
     for (const std::filesystem::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (ends_with(name, staged_suffix) || is_temporary(name)) {
+        if (ends_with(name, staged_suffix) && !entry.is_directory(error)) {
             std::filesystem::remove(entry.path(), error);
         }
     }
@@ -111,6 +169,10 @@ void remove_stray_temporaries(const std::string& folder) {
 
 void set_stage_writer(StageWriter writer) {
     stage_writer = writer;
+}
+
+void stop_next_save_after(int steps) {
+    steps_before_stop = steps;
 }
 
 }  // namespace level

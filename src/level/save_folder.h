@@ -1,7 +1,10 @@
 #pragma once
 // Where a scene's files live, and how the player's copies are written: every file of one
-// save is staged beside its target and only then renamed over it, so a crash leaves each
-// file old or new and a failed write leaves the old files as they were.
+// save is staged beside its target and only then renamed over it. A save of several files is
+// one unit: once all are staged, a list of them is put in the folder before the first rename
+// and taken away after the last, so the next start can finish a save that was cut short
+// between renames. A crash therefore leaves the old set or the new one, never a mix, and a
+// failed write leaves the old files as they were.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,17 +28,22 @@ struct SaveFile {
 };
 
 // Replaces all the files, or none when one of them cannot be written in full (a failed
-// rename at the very end can still leave the earlier ones replaced). A failure is written
-// to the log the first time only; the game goes on either way.
+// rename at the very end can still leave the earlier ones replaced). The files lie in one
+// folder. A failure is written to the log the first time only; the game goes on either way.
 bool write_save_files(const std::vector<SaveFile>& files);
 // Creates the folder (one level) when it is missing; false when it is not there afterwards.
 bool ensure_folder(const std::string& folder);
-// Deletes what an interrupted save left in the folder: staged and temporary files.
+// Finishes a save that was cut short after its files were all staged, then deletes what
+// any other interrupted save left in the folder: staged and temporary files.
 void remove_stray_temporaries(const std::string& folder);
 
 // Writes one staged file completely or reports failure. Tests put a failing one in place to
 // see that a write broken off half way changes nothing; nullptr restores the real one.
 using StageWriter = bool (*)(const std::string& path, const std::string& contents);
 void set_stage_writer(StageWriter writer);
+// For tests: the next save stops after this many of its steps (each staged file, the list,
+// each rename, the list's removal), as if the program had been killed there; -1 lets saves
+// run to their end.
+void stop_next_save_after(int steps);
 
 }  // namespace level

@@ -2,7 +2,9 @@
 // The options file, "Config/options.cfg" in the per-user folder: five lines holding the
 // music bar, the sound bar, full screen (1) or a window (-1), the game's own cursor (1 or 0)
 // and the active profile's name.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace player {
 
@@ -17,6 +19,26 @@ struct OptionsFileLines {
     int own_cursor = 1;
     std::string profile_name;
 };
+
+// The highest value of a volume bar, its width.
+constexpr double bar_limit = 256;
+
+// What an options file holds, line by line as the options window reads it, each value kept in
+// its range. Reading stops at the first of lines 1 to 4 that holds no number: the values
+// before it count, the rest keep their defaults. A number out of range is brought into it
+// and logged, once a run for each line.
+struct OptionsRead {
+    int numbers_read = 0;  // of lines 1 to 4
+    double music_bar = 0;  // 0 to bar_limit
+    double sound_bar = 0;
+    // 1 on line 3 ticks full screen, -1 unticks it; another number leaves it as it was.
+    std::optional<bool> full_screen;
+    bool own_cursor = false;   // the low byte of line 4 is not 0
+    std::string profile_name;  // a plain name, or empty when line 5 holds none
+
+    bool whole() const { return numbers_read == 4; }
+};
+OptionsRead parse_options(std::string_view contents);
 
 // user_folder ends in a separator.
 std::string options_path(const std::string& user_folder);

@@ -64,22 +64,49 @@ std::optional<int> read_byte_line(core::LineReader& reader) {
     return static_cast<int>(*value & 0xFF);
 }
 
-std::optional<ProfileValues> read_profile_file(const std::string& path) {
-    std::optional<core::LineReader> reader = core::LineReader::open(path);
-    if (!reader) return std::nullopt;
+// Once a run, however often profiles are read.
+void log_brought_into_range(bool& logged, const std::string& what) {
+    if (logged) return;
+    logged = true;
+    engine::log_line("The player's profile " + profile_name + ": " + what);
+}
+
+// Values the game can show and play: a chapter of the story, and a play time that is
+// written back as the same whole number of seconds.
+void keep_in_range(ProfileValues& values) {
+    static bool chapter_logged = false;
+    static bool play_time_logged = false;
+    if (values.chapter < 1 || values.chapter > chapter_count) {
+        const int kept = std::clamp(values.chapter, 1, chapter_count);
+        log_brought_into_range(chapter_logged, "chapter " + std::to_string(values.chapter) +
+                                                   " is not one of the story's; " +
+                                                   std::to_string(kept) + " is used");
+        values.chapter = kept;
+    }
+    if (!(values.play_time >= 0 && values.play_time <= longest_play_time)) {
+        const double kept = values.play_time > 0 ? longest_play_time : 0;
+        log_brought_into_range(play_time_logged,
+                               "a play time of " + std::to_string(values.play_time) +
+                                   " seconds cannot be kept; " + std::to_string(kept) + " is used");
+        values.play_time = kept;
+    }
+}
+
+std::optional<ProfileValues> parse_profile(core::LineReader reader) {
     ProfileValues values;
-    std::optional<int> chapter = read_byte_line(*reader);
+    std::optional<int> chapter = read_byte_line(reader);
     if (!chapter) return std::nullopt;
     values.chapter = *chapter;
     for (bool& flag : values.flags) {
-        std::optional<int> byte = read_byte_line(*reader);
+        std::optional<int> byte = read_byte_line(reader);
         if (!byte) return std::nullopt;
         flag = *byte != 0;
     }
-    std::optional<std::string_view> line = reader->next_line();
+    std::optional<std::string_view> line = reader.next_line();
     std::optional<double> play_time = line ? core::leading_real(*line) : std::nullopt;
     if (!play_time) return std::nullopt;
     values.play_time = *play_time;
+    keep_in_range(values);
     return values;
 }
 
@@ -132,12 +159,16 @@ void load_profile() {
         reached_chapter = 1;
         return;
     }
-    if (std::optional<ProfileValues> values = read_profile_file(path)) {
-        apply(*values);
-        return;
-    }
+    std::optional<std::string> contents = core::read_whole_file(path);
+    if (contents && read_profile_text(*contents)) return;
     reset_profile();
     save_profile();
+}
+
+bool read_profile_text(std::string_view contents) {
+    std::optional<ProfileValues> values = parse_profile(core::LineReader{std::string(contents)});
+    if (values) apply(*values);
+    return values.has_value();
 }
 
 void delete_profile(const std::string& name) {

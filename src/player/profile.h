@@ -4,8 +4,15 @@
 // The note "drain" and the play time live with the frame loop (player::drain_shown,
 // player::play_time) and are loaded and saved here with the rest.
 #include <string>
+#include <string_view>
 
 namespace player {
+
+// The story's chapters; a profile has reached one of them.
+constexpr int chapter_count = 12;
+// The longest play time a profile keeps: the seconds are written as a whole number, and up
+// to here a double holds every whole second exactly.
+constexpr double longest_play_time = 9007199254740992.0;  // 2^53
 
 extern int reached_chapter;  // 1-based; the file keeps its low 8 bits
 extern bool hzoom_shown;
@@ -34,8 +41,13 @@ void reset_profile();
 // whole and the log says so, once.
 bool save_profile();
 // Reads the active profile's file. A missing file (or no active profile) only sets the
-// chapter to 1; a damaged one is replaced by a new profile's file.
+// chapter to 1; a damaged one is replaced by a new profile's file. A chapter outside 1 to
+// chapter_count or a play time outside 0 to longest_play_time is brought into range, and
+// the log says so.
 void load_profile();
+// The same reading of a profile file's contents, for tests of odd files; false when the
+// file is damaged, with the values untouched.
+bool read_profile_text(std::string_view contents);
 // Removes the save folder with everything in it, then the profile file. Links inside the
 // folder are removed, never followed.
 void delete_profile(const std::string& name);

@@ -6,9 +6,12 @@
 
 #include "core/paths.h"
 #include "core/required_data.h"
+#include "engine/app.h"
 #include "engine/draw2d.h"
 #include "engine/font.h"
+#include "engine/texture.h"
 #include "resources/images.h"
+#include "resources/missing_assets.h"
 
 namespace resources {
 
@@ -47,6 +50,19 @@ void draw_at_point(const TAsphyreFont* font, TPoint point, const std::string& te
                       style_of(*font, colours, alpha, align));
 }
 
+// Glyphs beyond the picture's edge would draw as pieces of nothing.
+void report_small_page(const engine::Font& font, const engine::Texture* page,
+                       const std::string& description_path, const std::string& image_name) {
+    int width = 0;
+    int height = 0;
+    engine::font_page_size(&font, width, height);
+    if (page && page->width >= width && page->height >= height) return;
+    engine::log_line("Font: " + description_path + " lays its glyphs on a " +
+                     std::to_string(width) + " x " + std::to_string(height) +
+                     " page, larger than its picture \"" + image_name + "\"");
+    report_missing_asset("image", image_name);
+}
+
 }  // namespace
 
 TAsphyreFonts::~TAsphyreFonts() {
@@ -58,13 +74,21 @@ int LoadFont(TAsphyreFonts& fonts, const std::string& description_path,
              const std::string& image_name) {
     if (!fonts.images) return -1;
     int image_index = fonts.images->IndexOf(image_name);
-    if (image_index < 0) return -1;
+    if (image_index < 0) {
+        // Its text would draw blank, so it is said where a tester looks.
+        engine::log_line("Font: no glyph page picture \"" + image_name + "\" for " +
+                         description_path + "; its text is not drawn");
+        report_missing_asset("image", image_name);
+        return -1;
+    }
     engine::Font* engine_font = engine::font_load(description_path);
     if (!engine_font) {
         core::required_data_missing("A required data file is missing or unreadable",
                                     description_path);
     }
-    engine::font_set_page(engine_font, fonts.images->Item(image_index)->texture);
+    const engine::Texture* page = fonts.images->Item(image_index)->texture;
+    report_small_page(*engine_font, page, description_path, image_name);
+    engine::font_set_page(engine_font, page);
 
     auto font = std::make_unique<TAsphyreFont>();
     font->owner = &fonts;

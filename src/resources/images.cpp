@@ -6,6 +6,7 @@
 
 #include "engine/texture.h"
 #include "resources/file_list.h"
+#include "resources/missing_assets.h"
 
 namespace resources {
 
@@ -51,7 +52,11 @@ int TAsphyreImages::AddImage(const TAsphyreImage& entry) {
 
 int TAsphyreImages::LoadImage(const std::string& path, const std::string& name) {
     std::string entry_name = name.empty() ? StripExtension(file_name_of(path)) : name;
-    return AddImage({entry_name, engine::texture_load(path)});
+    std::string failure;
+    engine::Texture* texture = engine::texture_load(path, &failure);
+    // The default texture stands in for it; tools that list missing pictures list it too.
+    if (!failure.empty()) report_missing_asset("image", entry_name);
+    return AddImage({entry_name, texture});
 }
 
 void TAsphyreImages::Delete(int index) {
@@ -59,6 +64,12 @@ void TAsphyreImages::Delete(int index) {
     release(items_[index]);
     items_.erase(items_.begin() + index);
     order_dirty_ = true;
+}
+
+void ReleaseImages() {
+    images_main.Clear();
+    images_preview.Clear();
+    images_scene_base = 0;
 }
 
 void TAsphyreImages::Clear() {

@@ -48,5 +48,8 @@ void LoadSplashImages();
 void LoadCommonImages();
 void LoadSceneImages(const std::string& scene_name);
 void LoadPreviewImages();
+// Frees every picture of both libraries; the program calls it once the engine has shut
+// down, so that nothing the game loaded is left unreleased at exit.
+void ReleaseImages();
 
 }  // namespace resources

@@ -19,10 +19,13 @@ public:
 
     bool at_end() const { return pos_ >= contents_.size() || contents_[pos_] == kEndOfFile; }
     char next() { return at_end() ? kEndOfFile : contents_[pos_++]; }
-    // Stops before the line break; the next key drops it.
+    // Up to and with the line break (CR LF, LF or a lone CR), so a file that ends in one
+    // line break has no further entry.
     void skip_rest_of_line() {
         while (!at_end() && contents_[pos_] != '\r' && contents_[pos_] != '\n')
             ++pos_;
+        if (!at_end() && contents_[pos_] == '\r') ++pos_;
+        if (!at_end() && contents_[pos_] == '\n') ++pos_;
     }
 
 private:
@@ -46,7 +49,7 @@ std::string read_key(TableReader& reader) {
 }
 
 // Everything up to the closing quote, verbatim. One byte is read even at the end, so an
-// entry begun there (after a trailing line break, say) holds the single end-of-file byte.
+// entry begun there (after a trailing blank line, say) holds the single end-of-file byte.
 std::string read_text(TableReader& reader) {
     std::string text;
     do {
@@ -64,7 +67,7 @@ TLocFile::TLocFile() {
 }
 
 bool TLocFile::LoadFromFile(const std::string& path) {
-    std::optional<std::string> contents = core::read_whole_file(path);
+    std::optional<std::string> contents = core::read_whole_file(path, engine::FileKind::text_table);
     if (!contents) return false;
     LoadFromText(*contents);
     return true;

@@ -49,6 +49,7 @@ void tsounds::LoadSounds(const std::string& folder) {
         tsound& entry = entries[count];
         entry.sound = engine::sound_load(folder + file, effect_voices);
         entry.name = StripExtension(file);
+        if (!engine::sound_decoded(entry.sound)) report_missing_asset("sound", entry.name);
         ++count;
     }
 }
@@ -78,8 +79,8 @@ void tsounds::PlaySound(const std::string& name, bool loop) {
         // A loop the caller forgot to stop would otherwise stay loaded for good.
         release_ambience();
         const std::string path = core::data_folder + "sounds/" + name + ".ogg";
-        if (!engine::file_exists(path)) report_missing_asset("sound", name);
         ambience = engine::sound_load(path, 1);
+        if (!engine::sound_decoded(ambience)) report_missing_asset("sound", name);
         engine::sound_play(ambience, loop);
         engine::sound_set_volume(ambience, -1, engine_volume(volume));
         return;
@@ -97,6 +98,15 @@ void tsounds::StopSound(const std::string& name) {
     }
     tsound* effect = effect_for(name);
     if (effect != nullptr) engine::sound_stop(effect->sound, effect->channel);
+}
+
+void tsounds::ReleaseSounds() {
+    release_ambience();
+    for (int i = 0; i < count; ++i) {
+        engine::sound_delete(entries[i].sound);
+        entries[i] = tsound{};
+    }
+    count = 0;
 }
 
 void tsounds::ApplySoundVolume() {

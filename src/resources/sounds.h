@@ -33,6 +33,8 @@ public:
     void StopSound(const std::string& name);
     // Sets every effect's latest voice to `volume`; the ambience loop keeps its own.
     void ApplySoundVolume();
+    // Frees every loaded sound; the program calls it once the engine has shut down.
+    void ReleaseSounds();
 
     engine::Sound* ambience = nullptr;
     int volume = 0;  // 0 to 100

@@ -1,20 +1,39 @@
 // quillmoor-check DATA_FOLDER: reads a data folder the way the game does and prints every
 // problem as "path:line: message" (line 0 when it is not on one line), then a summary.
 // Exit status 1 when anything is wrong, 0 when nothing is, 2 on wrong use.
+// quillmoor-check --list-required prints what every data folder must hold, one a line.
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "findings.h"
+#include "fonts.h"
 #include "levels.h"
 #include "picture_names.h"
 #include "pictures.h"
+#include "required.h"
 #include "scene_links.h"
 #include "sounds.h"
 #include "text_tables.h"
 
+namespace {
+
+int list_required() {
+    const check::Required& needed = check::required();
+    for (const std::string& file : needed.files)
+        std::printf("file %s\n", file.c_str());
+    for (const std::string& picture : needed.pictures)
+        std::printf("picture %s\n", picture.c_str());
+    for (const std::string& key : needed.keys)
+        std::printf("key %s\n", key.c_str());
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--list-required") return list_required();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argc > 0 ? argv[0] : "quillmoor-check");
         return 2;
@@ -34,9 +53,13 @@ int main(int argc, char** argv) {
     check::check_scene_links(findings, scenes, images);
     const int pictures = check::check_pictures(findings);
     const int sounds = check::check_sounds(findings);
+    check::check_required(findings);
+    const int glyph_tables = check::check_fonts(findings);
 
-    std::printf("%s: %d problem%s in %d text tables, %d level files, %d pictures, %d sounds\n",
-                argv[1], findings.count(), findings.count() == 1 ? "" : "s", tables, level_files,
-                pictures, sounds);
+    std::printf(
+        "%s: %d problem%s in %d text tables, %d level files, %d pictures, %d sounds, "
+        "%d glyph tables\n",
+        argv[1], findings.count(), findings.count() == 1 ? "" : "s", tables, level_files, pictures,
+        sounds, glyph_tables);
     return findings.count() == 0 ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/safe_file.h"
+#include "engine/file_read.h"
 #include "engine/image_header.h"
 #include "engine/texture.h"
 #include "resources/file_list.h"
@@ -60,8 +60,9 @@ bool has_marked_pixel(SDL_Surface* picture) {
 // What keeps the game from showing the picture as drawn, if anything. The header is read
 // first, as the game's loader does, so an oversized picture is never decoded.
 std::optional<std::string> picture_problem(const std::string& path, bool trail) {
-    std::optional<std::string> bytes = core::read_whole_file(path);
-    if (!bytes) return "cannot be read";
+    std::string reason;
+    std::optional<std::string> bytes = engine::read_file(path, engine::FileKind::picture, &reason);
+    if (!bytes) return reason;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
     auto header = engine::detail::read_image_header(data, bytes->size());
     if (!header) return "is neither a PNG nor a JPEG picture";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/file_read.h"
 #include "resources/file_list.h"
 
 namespace check {
@@ -32,9 +33,14 @@ std::string vorbis_error(long code) {
 
 // Decodes the whole file, as the game does at loading (effects) or while playing (music).
 std::optional<std::string> sound_problem(const std::string& path) {
+    std::string reason;
+    std::FILE* source = engine::open_file(path, engine::FileKind::sound, &reason);
+    if (!source) return reason;
     OggVorbis_File file;
-    if (int opened = ov_fopen(path.c_str(), &file); opened != 0)
+    if (int opened = ov_open(source, &file, nullptr, 0); opened != 0) {
+        std::fclose(source);
         return "does not open: " + vorbis_error(opened);
+    }
     char samples[16384];
     int section = 0;
     long decoded = 0;

@@ -34,10 +34,12 @@ public:
         return false;
     }
 
-    // The rest of a line after a closing quote is a remark; the line break stays.
+    // The rest of a line after a closing quote is a remark, and its line break goes with it.
     void skip_remark() {
         while (!at_end() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
             step();
+        if (!at_end() && bytes_[pos_] == '\r') step();
+        if (!at_end() && bytes_[pos_] == '\n') step();
     }
 
 private:

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/safe_file.h"
 #include "chapter_list.h"
+#include "core/safe_file.h"
 #include "resources/file_list.h"
 #include "resources/loc_file.h"
 #include "table_places.h"
@@ -53,7 +53,8 @@ void check_entries(Findings& findings, const std::string& path, const resources:
 
 void check_table(Findings& findings, const std::string& file_name) {
     const std::string path = "text/" + file_name;
-    std::optional<std::string> contents = core::read_whole_file(findings.folder() + path);
+    std::optional<std::string> contents =
+        core::read_whole_file(findings.folder() + path, engine::FileKind::text_table);
     if (!contents) {
         findings.add(path, 0, "cannot be read");
         return;

@@ -3,11 +3,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/main_program.h"
 #include "core/random.h"
+#include "engine/file_read.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
@@ -64,11 +65,9 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
 }
 
 bool read_file(const std::string& path, std::string& contents) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    contents = buffer.str();
+    std::optional<std::string> bytes = engine::read_file(path, engine::FileKind::script);
+    if (!bytes) return false;
+    contents = std::move(*bytes);
     return true;
 }
 

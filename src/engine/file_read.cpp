@@ -1,0 +1,127 @@
+#include "engine/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/internal.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+constexpr const char* missing = "is missing";
+
+// An open descriptor on a regular file within the limit, or -1 with the reason.
+int open_checked(const std::string& path, FileKind kind, std::string& reason) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes; the
+    // type is then checked on the descriptor itself, so nothing can be swapped in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        reason =
+            errno == ENOENT ? missing : std::string("cannot be opened: ") + std::strerror(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        reason = std::string("cannot be examined: ") + std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        reason = S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        return -1;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > file_size_limit(kind)) {
+        ::close(fd);
+        reason = "is " + std::to_string(info.st_size) + " bytes, over the limit of " +
+                 std::to_string(file_size_limit(kind));
+        return -1;
+    }
+    // Reads of a regular file never block; the flag only mattered for the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+void refuse(const std::string& path, const std::string& why, std::string* reason) {
+    if (why != missing) detail::log("File: \"" + path + "\" " + why + "; not read");
+    if (reason) *reason = why;
+}
+
+}  // namespace
+
+std::size_t file_size_limit(FileKind kind) {
+    switch (kind) {
+        case FileKind::user_file:
+            return 4 * MiB;
+        case FileKind::text_table:
+            return 16 * MiB;
+        case FileKind::level_data:
+            return 16 * MiB;
+        case FileKind::glyph_table:
+            return 16 * MiB;
+        case FileKind::picture:
+            return 256 * MiB;
+        case FileKind::sound:
+            return 512 * MiB;
+        case FileKind::script:
+            return 64 * MiB;
+    }
+    return 0;
+}
+
+std::optional<std::string> read_file(const std::string& path, FileKind kind, std::string* reason) {
+    std::string why;
+    const int fd = open_checked(path, kind, why);
+    if (fd < 0) {
+        refuse(path, why, reason);
+        return std::nullopt;
+    }
+    // The file may grow after the check; the limit holds for what is read, too.
+    const std::size_t limit = file_size_limit(kind);
+    std::string contents;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+            break;
+        }
+        if (got == 0) break;
+        if (contents.size() + static_cast<std::size_t>(got) > limit) {
+            why = "grew over the limit of " + std::to_string(limit) + " bytes";
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (!why.empty()) {
+        refuse(path, why, reason);
+        return std::nullopt;
+    }
+    return contents;
+}
+
+std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason) {
+    std::string why;
+    const int fd = open_checked(path, kind, why);
+    if (fd < 0) {
+        refuse(path, why, reason);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        refuse(path, "cannot be opened as a stream", reason);
+    }
+    return file;
+}
+
+}  // namespace engine
