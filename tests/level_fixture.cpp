@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/frame_state.h"
 #include "core/paths.h"
@@ -68,11 +70,22 @@ void write_fixture_pictures(const fs::path& images) {
     }
 }
 
+// The files the fixture puts in place of the build's: written over a link, they would
+// overwrite the build's own data.
+std::vector<std::string> replaced_by_fixture() {
+    // The scenes bring portraits of their own, which the shared one would hide.
+    std::vector<std::string> replaced = {"images/face.png"};
+    for (const auto& entry : fs::directory_iterator(fixture_folder() + "levels"))
+        replaced.push_back("levels/" + entry.path().filename().string());
+    for (const FixturePicture& picture : fixture_pictures)
+        replaced.push_back("images/" + std::string(picture.path) + ".png");
+    return replaced;
+}
+
 }  // namespace
 
 void use_fixture_scenes(harness::HeadlessGame& game, const harness::TempDir& program) {
-    // The scenes bring portraits of their own, which the shared one would hide.
-    const std::string folder = harness::mirror_data_folder(program, {"images/face.png"});
+    const std::string folder = harness::mirror_data_folder(program, replaced_by_fixture());
     const fs::path data = fs::path(folder) / "data";
     fs::copy(fixture_folder() + "levels", data / "levels", fs::copy_options::recursive);
     write_fixture_pictures(data / "images");
