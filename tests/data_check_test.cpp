@@ -154,6 +154,25 @@ const std::vector<BrokenData> broken_data = {
     {"CloseUpNamingAMissingPicture",
      [](const std::string& f) { put(f, "levels/q_box.cfg", closeup_list("q_lamp")); },
      "levels/q_box.cfg:4:"},
+    {"CloseUpSpotWithoutItsList", [](const std::string& f) { fs::remove(f + "levels/q_box.cfg"); },
+     "levels/scene1.cfg:14:"},
+    {"CommentedObjectWithoutItsComment",
+     [](const std::string& f) {
+         std::string level = level_file("2");
+         level.replace(level.find("item\r\nq_box"), 4, "static");
+         put(f, "levels/scene1.cfg", level);
+     },
+     "levels/scene1.cfg:10:"},
+    {"InventoryItemWithoutAPicture",
+     [](const std::string& f) {
+         put(f, "text/inventory.cfg", "scene1_q_key \"Key\"\nscene1_q_lamp \"Lamp\"\n");
+     },
+     "text/inventory.cfg:2:"},
+    {"SparkleOfNoQuestObject",
+     [](const std::string& f) {
+         put(f, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_BG\"\n");
+     },
+     "text/spark.cfg:2:"},
     {"TrailWithoutARedByte",
      [](const std::string& f) {
          put_picture(f, "images/scene1/trail.png", 2, 1, {0xFF00FFFF, 0x00000000});

@@ -87,6 +87,9 @@ std::vector<std::string> replaced_by_fixture() {
 void use_fixture_scenes(harness::HeadlessGame& game, const harness::TempDir& program) {
     const std::string folder = harness::mirror_data_folder(program, replaced_by_fixture());
     const fs::path data = fs::path(folder) / "data";
+    // The fixture's scenes stand in for the game's own: its links to them go first, since
+    // copying over a link would write into the build's data folder.
+    fs::remove_all(data / "levels");
     fs::copy(fixture_folder() + "levels", data / "levels", fs::copy_options::recursive);
     write_fixture_pictures(data / "images");
     game.options().program_dir = folder;

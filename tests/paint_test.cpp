@@ -2,6 +2,7 @@
 // screens' geometry needs, and made byte for byte the same by every run of the painter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,16 @@ const std::map<std::string, std::pair<int, int>> fixed_sizes = {
     {"inv3", {80, 80}},
     {"invs", {80, 80}},
     {"preview/scene1", {800, 600}},
+    {"scene1/bg", {1024, 768}},
+    {"scene1/trail", {1024, 768}},
+    {"scene1/h_obs_flotsam", {800, 600}},
+    {"scene1/water", {1024, 130}},
+    {"scene1/wfall", {256, 300}},
+    {"scene1/p_board", {512, 512}},
+    {"scene1/p_board1", {512, 512}},
+    {"scene1/p_tile", {128, 128}},
+    {"scene1/p_s00", {128, 128}},
+    {"scene1/p_s33", {128, 128}},
     {"preview/scene12", {800, 600}},
 };
 
@@ -146,6 +157,32 @@ TEST(Pictures, PaintingARecipeAgainGivesTheSameBytes) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, read_bytes(folder / "second.png"));
     EXPECT_EQ(first, read_bytes(pictures / "title.png"));
+    fs::remove_all(folder);
+}
+
+// A texture with area= paints the pixels under that rectangle and nothing beside them; the
+// rectangle moves with the sheet's transform.
+TEST(Pictures, ATextureWithAnAreaPaintsOnlyThatRectangle) {
+    fs::path folder = fs::temp_directory_path() / "quillmoor_paint_area";
+    fs::create_directories(folder);
+    fs::path recipe = folder / "area.paint";
+    std::ofstream(recipe) << "source \"test\"\nsize 8 4\ntranslate 3 1\n"
+                             "texture clouds dark=#ff0000 light=#ff0000 area=2,1,3,2 op=over\n";
+    ASSERT_EQ(run_painter(recipe, folder / "area.png"), 0);
+    engine::Texture* painted = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { painted = engine::texture_load((folder / "area.png").string()); };
+    ASSERT_TRUE(render_fixture::run_headless(run));
+    ASSERT_EQ(painted->width, 8);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+            const bool inside = x >= 5 && y >= 2;  // (2, 1) to (5, 3), moved by (3, 1)
+            const std::uint8_t* rgba = &painted->pixels[static_cast<size_t>(y * 8 + x) * 4];
+            EXPECT_EQ(rgba[3], inside ? 255 : 0);
+            if (inside) EXPECT_EQ(rgba[0], 255);
+        }
+    }
     fs::remove_all(folder);
 }
 

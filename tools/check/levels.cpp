@@ -88,7 +88,8 @@ void check_spot_list(Findings& findings, const LevelsFile& file, const ScenesRea
 
 }  // namespace
 
-int check_levels(Findings& findings, const SceneImages& images) {
+int check_levels(Findings& findings, const SceneImages& images,
+                 std::map<int, SceneObjects>& scenes) {
     const resources::TF_list listing = resources::ListFiles(findings.folder() + "levels/*.cfg");
     std::vector<LevelsFile> files;
     for (int i = 0; i < listing.count; ++i)
@@ -101,6 +102,7 @@ int check_levels(Findings& findings, const SceneImages& images) {
             check_scene_progress(findings, file, read);
         }
     }
+    scenes = read.scenes;
     return listing.count;
 }
 

@@ -3,12 +3,14 @@
 // Exit status 1 when anything is wrong, 0 when nothing is, 2 on wrong use.
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "findings.h"
 #include "levels.h"
 #include "picture_names.h"
 #include "pictures.h"
+#include "scene_links.h"
 #include "sounds.h"
 #include "text_tables.h"
 
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
 
     check::Findings findings(folder);
     const int tables = check::check_text_tables(findings);
-    const int level_files = check::check_levels(findings, check::SceneImages(folder));
+    const check::SceneImages images(folder);
+    std::map<int, check::SceneObjects> scenes;
+    const int level_files = check::check_levels(findings, images, scenes);
+    check::check_scene_links(findings, scenes, images);
     const int pictures = check::check_pictures(findings);
     const int sounds = check::check_sounds(findings);
 

@@ -8,7 +8,7 @@ namespace check {
 namespace {
 
 // One block of name, x, y and state.
-bool read_object(ValueReader& reader, const std::string& object, int scene,
+bool read_object(ValueReader& reader, const std::string& object, bool quest, int scene,
                  const SceneImages& images, Findings& findings, SceneObjects& read) {
     std::optional<std::string> name = reader.name("the name of " + object);
     if (!name) return false;
@@ -16,13 +16,16 @@ bool read_object(ValueReader& reader, const std::string& object, int scene,
         findings.add(reader.path(), reader.line(),
                      object + ": no picture \"" + *name + "\" in " + SceneImages::folders(scene));
     }
-    read.names.push_back(std::move(*name));
-    return reader.real("the x of " + object) && reader.real("the y of " + object) &&
-           reader.name("the state of " + object);
+    read.names.push_back(*name);
+    if (!reader.real("the x of " + object) || !reader.real("the y of " + object)) return false;
+    std::optional<std::string> state = reader.name("the state of " + object);
+    if (!state) return false;
+    read.objects.push_back({std::move(*name), std::move(*state), quest, reader.line()});
+    return true;
 }
 
 // A count and its blocks; the count, or nothing when the table cannot be read to its end.
-std::optional<int> read_table(ValueReader& reader, const std::string& object, int scene,
+std::optional<int> read_table(ValueReader& reader, const std::string& object, bool quest, int scene,
                               const SceneImages& images, Findings& findings, SceneObjects& read) {
     const std::string objects = object + "s";
     std::optional<int> total = reader.whole_number("the number of " + objects);
@@ -38,7 +41,8 @@ std::optional<int> read_table(ValueReader& reader, const std::string& object, in
     }
     for (int i = 1; i <= *total; ++i) {
         const std::string numbered = object + " " + std::to_string(i);
-        if (!read_object(reader, numbered, scene, images, findings, read)) return std::nullopt;
+        if (!read_object(reader, numbered, quest, scene, images, findings, read))
+            return std::nullopt;
     }
     return total;
 }
@@ -51,9 +55,9 @@ SceneObjects check_level_file(Findings& findings, const std::string& path, int s
     std::optional<ValueReader> reader = ValueReader::open(findings, path);
     if (!reader) return read;
     std::optional<int> search_count =
-        read_table(*reader, "search object", scene, images, findings, read);
+        read_table(*reader, "search object", false, scene, images, findings, read);
     std::optional<int> quest_count =
-        search_count ? read_table(*reader, "quest object", scene, images, findings, read)
+        search_count ? read_table(*reader, "quest object", true, scene, images, findings, read)
                      : std::nullopt;
     read.complete = quest_count.has_value();
     read.quest_count = quest_count.value_or(0);

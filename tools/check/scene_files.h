@@ -9,8 +9,16 @@
 
 namespace check {
 
+struct SceneObject {
+    std::string name;
+    std::string state;
+    bool quest = false;  // of the quest table, else of the search table
+    int line = 0;        // of its state
+};
+
 struct SceneObjects {
-    std::vector<std::string> names;  // of both tables, as far as the file could be read
+    std::vector<std::string> names;    // of both tables, as far as the file could be read
+    std::vector<SceneObject> objects;  // those read to their state
     int quest_count = 0;
     bool complete = false;  // the whole file parsed
 };

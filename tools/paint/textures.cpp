@@ -177,12 +177,35 @@ cairo_surface_t* make_texture(const Command& command, int width, int height,
                     : kind == "film"      ? film(params)
                                           : Shader();
     if (!shader) fail(command, "unknown texture " + kind);
+    // area=x,y,w,h computes the texture only on the pixels that this rectangle of the drawing
+    // space covers and leaves the rest transparent: a texture for one small part of a big
+    // picture costs only that part.
+    int left = 0, top = 0, right = width, bottom = height;
+    if (has_option(command, "area")) {
+        std::vector<double> area = option_numbers(command, "area", 4);
+        cairo_matrix_t to_pixels = to_drawing;
+        cairo_matrix_invert(&to_pixels);
+        double x0 = width, y0 = height, x1 = 0, y1 = 0;
+        for (double corner_x : {area[0], area[0] + area[2]}) {
+            for (double corner_y : {area[1], area[1] + area[3]}) {
+                double x = corner_x, y = corner_y;
+                cairo_matrix_transform_point(&to_pixels, &x, &y);
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        }
+        left = std::clamp(static_cast<int>(std::floor(x0)), 0, width);
+        top = std::clamp(static_cast<int>(std::floor(y0)), 0, height);
+        right = std::clamp(static_cast<int>(std::ceil(x1)), left, width);
+        bottom = std::clamp(static_cast<int>(std::ceil(y1)), top, height);
+    }
+    // A new image surface is transparent black throughout.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
+    for (int y = top; y < bottom; ++y) {
         auto row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x < right; ++x) {
             double u = x + 0.5, v = y + 0.5;
             cairo_matrix_transform_point(&to_drawing, &u, &v);
             row[x] = shader(u, v);
