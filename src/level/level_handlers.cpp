@@ -2,6 +2,7 @@
 
 #include "gui/handlers.h"
 #include "level/messages.h"
+#include "level/quest_frame.h"
 
 namespace level {
 
@@ -12,6 +13,7 @@ void register_level_handlers() {
     gui::register_handler("draw_clue", draw_clue);
     gui::register_handler("message_ok", message_ok);
     gui::register_handler("clue_ok", clue_ok);
+    gui::register_handler("quest_frame", quest_frame);
 }
 
 }  // namespace level
