@@ -26,6 +26,9 @@ void play_scene(HeadlessGame& game, const char* mode, std::function<bool(long)> 
     game.run([&](long) {
         if (game_frames < 0 && core::screen_state == 7) {
             level::level.mode = mode;
+            // A search with an object left to find goes on instead of starting the trail.
+            level::level.search_count = 1;
+            level::level.search_objs[0].state = "item";
             gui::element_named("wnd_menu").show = false;
             gui::element_named("wnd_game").show = true;
             core::screen_state = 8;

@@ -3,13 +3,13 @@
 
 #include <map>
 
-#include "app/developer_mode.h"
 #include "app/screen_sequence.h"
 #include "core/frame_state.h"
 #include "engine/app.h"
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "harness/headless_game.h"
+#include "player/developer_mode.h"
 #include "player/profile_name.h"
 
 using harness::HeadlessGame;
@@ -104,7 +104,7 @@ class DeveloperKeys : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(DeveloperKeys, SetTheGameSpeed) {
     const SpeedCase& c = GetParam();
-    app::developer_code = "Tester";
+    player::developer_code = "Tester";
     player::profile_name = c.developer ? "Tester" : "Mira";
     HeadlessGame game;
     float speed_seen = 0;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenSequence, DeveloperKeys,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenSequence, AnEmptyDeveloperCodeNeverMatches) {
-    app::developer_code = "";
+    player::developer_code = "";
     player::profile_name = "";
-    EXPECT_FALSE(app::developer_mode());
+    EXPECT_FALSE(player::developer_mode());
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/cursor.h"
-#include "app/developer_mode.h"
 #include "app/game_state.h"
 #include "app/screen_sequence.h"
 #include "core/frame_state.h"
@@ -15,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "gui/element_list.h"
+#include "player/developer_mode.h"
 #include "resources/draw_image.h"
 #include "resources/loc_tables.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 // Ctrl runs the game five times as fast, Shift at a quarter speed; Shift wins.
 void apply_developer_keys() {
-    if (!developer_mode()) return;
+    if (!player::developer_mode()) return;
     core::game_speed = 1.0f;
     if (engine::key_down(engine::KEY_CTRL)) core::game_speed = 5.0f;
     if (engine::key_down(engine::KEY_SHIFT)) core::game_speed = 0.25f;

@@ -48,8 +48,13 @@ struct tho_item {
     bool listed = false;
 };
 
+// One pixel of the guiding trail's path and the glow it shows once the lamp has passed.
 struct tpointv {
-    float x = 0, y = 0;
+    int x = 0, y = 0;
+    float light = 0;       // alpha of the glow: 0 when built, 255 once lit
+    float size = 0;        // scale of the glow
+    float dx = 0, dy = 0;  // offset of the glow from the point, within -20 to 20
+    bool lit = false;
 };
 
 constexpr int table_capacity = 257;
@@ -78,6 +83,9 @@ public:
     double hint_time = 0, hint_used_at = 0;
     bool hint_ready = false;
     float inv_scroll = 0;
+
+    // The trail was read from the scene's picture; an empty one still counts as read.
+    bool trail_built = false;
 
     // The level file of the folder (ending in '/') into the two tables. False on any
     // failure, with whatever was read so far left in the tables.

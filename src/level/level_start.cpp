@@ -9,6 +9,7 @@
 #include "level/level_files.h"
 #include "level/messages.h"
 #include "level/save_folder.h"
+#include "level/trail.h"
 #include "player/profile.h"
 #include "resources/images.h"
 #include "resources/loc_tables.h"
@@ -82,8 +83,7 @@ void start_fresh() {
 
 void reset_screen_effects() {
     core::snapshot_alpha = 0;
-    level.trail_count = 0;
-    level.trail_points.clear();
+    reset_trail();
     core::since_click = 0;
     core::miss_clicks = 0;
     core::click_lock = false;

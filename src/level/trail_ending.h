@@ -1,0 +1,9 @@
+#pragma once
+// The end of a scene once its trail is lit: the flash of light, the next chapter reached,
+// and the way on: the diary, the storm of the first chapter, or the last scene's own ending.
+namespace level {
+
+// One frame of the ending; t is the frame's game seconds.
+void end_scene(double t);
+
+}  // namespace level

@@ -1,0 +1,103 @@
+#include "search_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "frontend/main_menu.h"
+#include "gui/element_list.h"
+#include "level/closeup_window.h"
+#include "level/level.h"
+#include "level/messages.h"
+#include "png_fixture.h"
+
+namespace search_fixture {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_objects(std::ostringstream& out, const std::vector<Placed>& objects) {
+    out << objects.size() << "\r\n";
+    for (const Placed& object : objects) {
+        out << object.name << "\r\n"
+            << object.x << "\r\n"
+            << object.y << "\r\n"
+            << object.state << "\r\n";
+    }
+}
+
+fs::path picture_path(const level_fixture::FixtureGame& game, const std::string& scene,
+                      const std::string& name) {
+    fs::path folder = fs::path(game.data_folder()) / "images";
+    if (!scene.empty()) folder /= scene;
+    fs::create_directories(folder);
+    return folder / (name + ".png");
+}
+
+}  // namespace
+
+void write_level(const level_fixture::FixtureGame& game, const std::string& scene,
+                 const std::vector<Placed>& search, const std::vector<Placed>& quest) {
+    std::ostringstream out;
+    write_objects(out, search);
+    write_objects(out, quest);
+    harness::write_file(game.data_folder() + "levels/" + scene + ".cfg", out.str());
+}
+
+void write_closeup_list(const level_fixture::FixtureGame& game, const std::string& list,
+                        const std::vector<Placed>& entries) {
+    std::ostringstream out;
+    for (const Placed& entry : entries) {
+        out << entry.name << "\r\n" << entry.x << "\r\n" << entry.y << "\r\n";
+    }
+    harness::write_file(game.data_folder() + "levels/" + list + ".cfg", out.str());
+}
+
+void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
+                   const std::string& name, int w, int h, std::uint32_t argb) {
+    ASSERT_TRUE(fixture::write_png(picture_path(game, scene, name).string(), w, h, argb));
+}
+
+void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
+                   const std::string& name, int w, int h, const std::vector<std::uint32_t>& argb) {
+    ASSERT_TRUE(fixture::write_png(picture_path(game, scene, name).string(), w, h, argb));
+}
+
+Scenario& Scenario::then(const std::string& script, std::function<void()> check) {
+    play::ParseResult parsed = play::parse_script(script);
+    EXPECT_EQ(parsed.error, "") << script;
+    steps_.push_back({std::make_unique<play::Driver>(parsed.commands, ""), std::move(check)});
+    return *this;
+}
+
+bool Scenario::feed(long frame) {
+    while (current_ < steps_.size()) {
+        Step& step = steps_[current_];
+        if (step.driver->feed(frame)) return true;
+        for (const std::string& failure : step.driver->failures())
+            ADD_FAILURE() << failure;
+        if (step.check) step.check();
+        ++current_;
+    }
+    return false;
+}
+
+void play_chapter(level_fixture::FixtureGame& game, int chapter,
+                  std::function<bool(long frame)> step) {
+    // The second scene starts with a dialogue of two messages.
+    game.run([&](long frame) {
+        if (frame == 0) frontend::start_chapter(chapter);
+        if (frame > 0 && frame < 3 && gui::element_named("wnd_mes").show) level::message_ok();
+        return frame < 3 || step(frame - 3);
+    });
+}
+
+void open_spot_closeup(int index) {
+    level::level.clear_ho_list();
+    ASSERT_TRUE(level::level.load_ho_list(level::level.quest_objs[index].name, index));
+    level::open_closeup_window();
+}
+
+}  // namespace search_fixture
