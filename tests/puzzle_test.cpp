@@ -221,8 +221,11 @@ TEST(TransPuzzle, ASkipCompletesInTheFirstOpaqueFrameWithoutTheSolveSounds) {
             puzzles::open_puzzle("q_trans");
             opened_at = now();
         }
-        // The skip button is pressed while the puzzle is still fading in.
-        if (frame == 5) level::level.skip_charge = 999;
+        // The full skip button is pressed while the puzzle is still fading in.
+        if (frame == 5) {
+            level::level.skip_ready = true;
+            level::level.skip_charge = 999;
+        }
         if (frame > 5 && !puzzle_opaque() && window("puz_q_trans").show) {
             EXPECT_EQ(level::level.mode, "quest");
         }

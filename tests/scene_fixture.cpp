@@ -36,6 +36,12 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         if (frame == 0) {
             player::profile_name = "Tester";
             player::reset_profile();
+            // A player who has met the tutorial notes: none comes between the test and the
+            // scene.
+            for (bool* shown : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
+                                &player::hint3_shown, &player::hint4_shown, &player::hint5_shown,
+                                &player::hint6_shown, &player::drain_shown})
+                *shown = true;
             player::save_profile();
         }
         if (scene_frames < 0 && core::screen_state == 7) {

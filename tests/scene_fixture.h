@@ -1,6 +1,6 @@
 #pragma once
-// The real game on the build's own data, played by the profile "Tester" from the first
-// scene on, with its start message confirmed.
+// The real game on the build's own data, played by the profile "Tester", who has seen every
+// tutorial note, from the first scene on, with its start message confirmed.
 #include <functional>
 #include <string>
 

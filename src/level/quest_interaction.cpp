@@ -143,8 +143,10 @@ void tooltip(tscene_obj& object) {
 int target_under_pointer(int held) {
     for (int j = 0; j < level.quest_count; ++j) {
         const tscene_obj& object = level.quest_objs[j];
-        if (j == held || object.state == "nil" || silent(object)) continue;
-        if (pointer_on(object)) return j;
+        // Only objects under the pointer look up their comment, so an item without one is
+        // not taken for a missing text.
+        if (j == held || object.state == "nil" || !pointer_on(object)) continue;
+        if (!silent(object)) return j;
     }
     return -1;
 }

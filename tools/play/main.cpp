@@ -10,6 +10,7 @@
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
+#include "walkthrough_run.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ struct Arguments {
     int max_frames = 100000;
     int window_width = 1024;
     int window_height = 768;
+    std::string walkthrough_path;
+    double frame_ms = 1000.0 / 60.0;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
-                 "                      [--report FILE] [--max-frames N] [--window WxH]\n");
+                 "                      [--report FILE] [--max-frames N] [--window WxH]\n"
+                 "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -34,17 +38,27 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
         std::string option = argv[i];
         if (i + 1 >= argc) return false;
         std::string value = argv[++i];
-        if (option == "--user-dir") args.user_dir = value;
-        else if (option == "--script") args.script_path = value;
-        else if (option == "--shots") args.shot_dir = value + (value.back() == '/' ? "" : "/");
-        else if (option == "--report") args.report_path = value;
-        else if (option == "--max-frames") args.max_frames = std::atoi(value.c_str());
+        if (option == "--user-dir")
+            args.user_dir = value;
+        else if (option == "--script")
+            args.script_path = value;
+        else if (option == "--shots")
+            args.shot_dir = value + (value.back() == '/' ? "" : "/");
+        else if (option == "--report")
+            args.report_path = value;
+        else if (option == "--max-frames")
+            args.max_frames = std::atoi(value.c_str());
+        else if (option == "--walkthrough")
+            args.walkthrough_path = value;
+        else if (option == "--frame-ms")
+            args.frame_ms = std::atof(value.c_str());
         else if (option == "--window") {
             if (std::sscanf(value.c_str(), "%dx%d", &args.window_width, &args.window_height) != 2)
                 return false;
-        } else return false;
+        } else
+            return false;
     }
-    return !args.user_dir.empty() && args.max_frames > 0;
+    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0;
 }
 
 bool read_file(const std::string& path, std::string& contents) {
@@ -63,6 +77,11 @@ int main(int argc, char** argv) {
     if (!parse_arguments(argc, argv, args)) {
         usage();
         return 2;
+    }
+    if (!args.walkthrough_path.empty()) {
+        return play::run_walkthrough({args.user_dir, args.walkthrough_path, args.shot_dir,
+                                      args.report_path, args.max_frames, args.window_width,
+                                      args.window_height, args.frame_ms});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {
