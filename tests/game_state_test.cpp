@@ -29,8 +29,8 @@ void play_scene(HeadlessGame& game, const char* mode, std::function<bool(long)> 
             // A search with an object left to find goes on instead of starting the trail.
             level::level.search_count = 1;
             level::level.search_objs[0].state = "item";
-            // The scene's first tutorial note would lie over the still.
-            player::hint2_shown = true;
+            // No tutorial note over the scene.
+            player::hint1_shown = player::hint2_shown = true;
             gui::element_named("wnd_menu").show = false;
             gui::element_named("wnd_game").show = true;
             core::screen_state = 8;
@@ -54,7 +54,7 @@ TEST(GameState, AFreezeCapturesTheSceneAndFadesTheStillInOverASecond) {
     std::vector<float> still_alpha;
     bool taken_a_frame_later = false;
     play_scene(game, "quest", [&](long frame) {
-        // In place of the scene's own backdrop, which the game registered at loading.
+        // In place of the level's own backdrop, registered while the game loaded.
         if (frame == 0) gui::register_handler("scene_backdrop", paint_backdrop);
         if (frame == 10) core::scene_frozen = true;
         if (frame == 11) taken_a_frame_later = core::snapshot_taken;

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "frontend/main_menu.h"
 #include "gui/element_list.h"
+#include "gui/handlers.h"
 #include "level/level.h"
 #include "level/messages.h"
 #include "level_fixture.h"
@@ -32,7 +33,13 @@ const std::string& text_of(const char* key) {
 void play_scene(FixtureGame& game, std::function<bool(long)> step) {
     game.run([&](long frame) {
         if (frame == 0) frontend::start_chapter(1);
-        if (frame == 1) level::message_ok();
+        if (frame == 1) {
+            level::message_ok();
+            // The notes the scene shows by itself would stand in the way of those tested here,
+            // and the light's flicker would tint the pixels they read.
+            player::hint1_shown = player::hint2_shown = player::hint5_shown = true;
+            gui::register_handler("light_flicker", [] {});
+        }
         return frame < 2 || step(frame - 2);
     });
 }

@@ -43,8 +43,14 @@ Steps& Steps::then(std::function<void()> check) {
     return *this;
 }
 
+Steps& Steps::every_frame(std::function<void()> watch) {
+    watch_ = std::move(watch);
+    return *this;
+}
+
 bool Steps::run(long frame) {
     if (frame >= static_cast<long>(frames_.size())) return false;
+    if (watch_) watch_();
     frames_[static_cast<size_t>(frame)]();
     return true;
 }

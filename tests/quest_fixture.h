@@ -25,11 +25,14 @@ public:
     Steps& move(int x, int y);
     Steps& wait(int frames);
     Steps& then(std::function<void()> check);
+    // Runs before every frame of the steps, before the frame's own step.
+    Steps& every_frame(std::function<void()> watch);
     // Runs before frame `frame`; false once every step has run.
     bool run(long frame);
 
 private:
     std::vector<std::function<void()>> frames_;
+    std::function<void()> watch_;
 };
 
 class QuestScene {

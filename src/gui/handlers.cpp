@@ -23,6 +23,10 @@ void Handler::operator()() const {
     if (slot_ && slot_->procedure) slot_->procedure();
 }
 
+bool Handler::registered() const {
+    return slot_ && slot_->procedure;
+}
+
 const std::string& Handler::name() const {
     static const std::string none;
     return slot_ ? slot_->name : none;

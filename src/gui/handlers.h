@@ -33,6 +33,8 @@ public:
 
     // Set, whether or not a procedure stands behind it yet.
     explicit operator bool() const { return slot_ != nullptr; }
+    // A procedure stands behind it now.
+    bool registered() const;
     void operator()() const;
     const std::string& name() const;
 

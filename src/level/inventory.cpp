@@ -155,8 +155,9 @@ void inventory_bar(int opacity) {
     arrow("inv_sl", 115, h - 110, slot_step, opacity);
     arrow("inv_sr", 639, h - 110, -slot_step, opacity);
     arrange_inventory();
-    title_plate(opacity);
+    // The plate stands over the frames' top edge, so its title stays whole.
     slot_frames(opacity);
+    title_plate(opacity);
 }
 
 bool in_strip(float x, float y) {

@@ -8,6 +8,7 @@
 #include "level/search_frame.h"
 #include "level/skip_charge.h"
 #include "level/trail.h"
+#include "level/scene_backdrop.h"
 
 namespace level {
 
@@ -27,6 +28,8 @@ void register_level_handlers() {
     gui::register_handler("use_ho_hint", use_ho_hint);
     gui::register_handler("skip_frame", skip_frame);
     gui::register_handler("draw_trail", trail_frame);
+    gui::register_handler("scene_backdrop", scene_backdrop);
+    gui::register_handler("light_flicker", light_flicker);
 }
 
 }  // namespace level

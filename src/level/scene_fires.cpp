@@ -1,0 +1,111 @@
+// Fires, drifting glows and the portal's sparkles: bursts paced by the clock, each particle
+// additive, unturned and without gravity.
+#include "core/frame_state.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "effects/particle_systems.h"
+#include "level/ambience_particles.h"
+#include "level/ambience_parts.h"
+#include "level/paced.h"
+#include "resources/draw_image.h"
+
+namespace level {
+
+namespace {
+
+constexpr resources::TColour fire_colour = 0xAAAA4422;
+
+float r(int n) {
+    return static_cast<float>(core::Random(n));
+}
+
+void spark(effects::TParticleSystem& system, const char* image, resources::TColour colour, float x,
+           float y, float vx, float vy, float scale, float fade) {
+    effects::emit(system, image, colour, x, y, vx, vy, scale, fade, resources::blend_additive, 0, 0,
+                  false, false, 0);
+}
+
+void finish(effects::TParticleSystem& system) {
+    effects::set_frame_time(system, static_cast<float>(core::frame_factor));
+    effects::process(system);
+}
+
+// A flame rising from a fire that is not the first scene's.
+void flame(float x, float y, float scale, float fade) {
+    spark(fire_particles, "pfire", fire_colour, x, y, r(20) - 10, r(20) - 40, scale, fade);
+}
+
+}  // namespace
+
+void scene1_fire(float x, float y, int q) {
+    static double last = 0;
+    if (burst_due(last, 20.0 * q + 20)) {
+        const auto value = static_cast<float>(q);
+        const float dx[5] = {r(30) - 50, r(30) - 15, r(40) + 20, r(30) + 65, r(30) + 95};
+        const float dy[5] = {r(10) - 5, r(10) - 5, r(10) - 5, r(10) - 15, r(10) - 15};
+        const float scale[5] = {0.2f, 0.3f, 0.4f, 0.3f, 0.2f};
+        const float fade[5] = {192, 160, 128, 160, 192};
+        for (int i = 0; i < 5; ++i) {
+            spark(fire_particles, "pfire", 0xFFAA4422, x + dx[i], y + dy[i], r(20) - 10,
+                  r(20) + 20 * value - 40, r(10) / 10 + scale[i], fade[i] - r(64));
+        }
+    }
+    finish(fire_particles);
+}
+
+void side_fire(float x, float y) {
+    static double last = 0;
+    if (burst_due(last, 20)) {
+        flame(x + r(40) + 20, y + r(10) - 5, r(10) / 10 + 0.4f, 128 - r(64));
+        flame(x + r(30) + 65, y + r(10) - 15, r(10) / 10 + 0.3f, 160 - r(64));
+    }
+    finish(fire_particles);
+}
+
+void scene4_fires() {
+    static double last = 0;
+    if (burst_due(last, 20)) {
+        flame(r(30) + 225, r(10) + 325, r(10) / 10 + 0.4f, 128 - r(64));
+        flame(r(30) + 725, r(10) + 325, r(10) / 10 + 0.4f, 128 - r(64));
+    }
+    finish(fire_particles);
+}
+
+void scene2_glows(float x, float y) {
+    static double last = 0;
+    if (burst_due(last, 50)) {
+        for (int k = 0; k < 3; ++k) {
+            spark(flash_particles, "pflash", 0xFF223322, x + r(40) + 40 * static_cast<float>(k),
+                  y + r(5), r(20) - 15, r(50) + 10, r(10) / 50 + 0.1f, 64);
+        }
+        for (int k = 0; k < 3; ++k) {
+            spark(flash_particles, "pflash", 0xFF223322, x + r(50) + 50 * static_cast<float>(k),
+                  y + r(5) + 110, r(20) - 20, r(50) + 10, r(10) / 50 + 0.1f, 128);
+        }
+    }
+    finish(flash_particles);
+}
+
+void scene5_glows(float x, float y) {
+    static double last = 0;
+    if (burst_due(last, 50)) {
+        for (int k = 0; k < 10; ++k) {
+            spark(flash_particles, "pflash", 0xFF446644, x + r(100) + 100 * static_cast<float>(k),
+                  y + r(5), r(20) - 15, r(50) + 10, r(10) / 50 + 0.1f, 64);
+        }
+    }
+    finish(flash_particles);
+}
+
+void portal_sparkles() {
+    static double last = 0;
+    effects::TParticleSystem* system = effects::particle_systems[0];
+    if (!system) return;
+    if (burst_due(last, 20)) {
+        spark(*system, "pflash", 0xFF2255FF, r(core::screen_width), r(core::screen_height),
+              r(20) - 10, r(20) - 30, r(10) / 40, 128 - r(64));
+    }
+    finish(*system);
+}
+
+}  // namespace level
