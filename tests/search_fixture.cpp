@@ -33,6 +33,8 @@ fs::path picture_path(const level_fixture::FixtureGame& game, const std::string&
     fs::path folder = fs::path(game.data_folder()) / "images";
     if (!scene.empty()) folder /= scene;
     fs::create_directories(folder);
+    // A link into the build's data would carry the fixture's picture into the build.
+    fs::remove(folder / (name + ".png"));
     return folder / (name + ".png");
 }
 

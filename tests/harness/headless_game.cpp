@@ -27,7 +27,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessGame::HeadlessGame() { options_.app_data_dir = app_data_.path(); }
+HeadlessGame::HeadlessGame() {
+    options_.app_data_dir = app_data_.path();
+}
 
 std::string HeadlessGame::user_folder() const {
     return app_data_.path() + "Corvalune Games/Quillmoor/";
@@ -44,7 +46,8 @@ int HeadlessGame::run_script(const std::string& script, const std::string& shot_
     EXPECT_EQ(parsed.error, "");
     play::Driver driver(parsed.commands, shot_folder);
     int code = run([&](long frame) { return driver.feed(frame); });
-    for (const std::string& failure : driver.failures()) ADD_FAILURE() << failure;
+    for (const std::string& failure : driver.failures())
+        ADD_FAILURE() << failure;
     return code;
 }
 
@@ -76,6 +79,9 @@ std::string read_file(const std::string& path) {
 }
 
 void write_file(const std::string& path, const std::string& contents) {
+    // Written over a link into the build's data folder, the file would replace the build's.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(path, ignored)) std::filesystem::remove(path, ignored);
     std::ofstream(path, std::ios::binary) << contents;
 }
 
