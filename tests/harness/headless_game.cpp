@@ -27,9 +27,7 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessGame::HeadlessGame() {
-    options_.app_data_dir = app_data_.path();
-}
+HeadlessGame::HeadlessGame() { options_.app_data_dir = app_data_.path(); }
 
 std::string HeadlessGame::user_folder() const {
     return app_data_.path() + "Corvalune Games/Quillmoor/";
@@ -46,8 +44,7 @@ int HeadlessGame::run_script(const std::string& script, const std::string& shot_
     EXPECT_EQ(parsed.error, "");
     play::Driver driver(parsed.commands, shot_folder);
     int code = run([&](long frame) { return driver.feed(frame); });
-    for (const std::string& failure : driver.failures())
-        ADD_FAILURE() << failure;
+    for (const std::string& failure : driver.failures()) ADD_FAILURE() << failure;
     return code;
 }
 
