@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages
 build_game
-exec build/quillmoor
+exec build/quillmoor "$@"

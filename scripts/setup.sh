@@ -8,7 +8,7 @@ QUILLMOOR_PACKAGES=(
     libopenal-dev libvorbis-dev
     libcairo2-dev librsvg2-dev libfreetype-dev libfontconfig-dev libpng-dev
     fonts-ebgaramond fonts-linuxlibertine
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev desktop-file-utils appstream
     xvfb xauth
 )
 

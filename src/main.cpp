@@ -1,3 +1,5 @@
-#include "app/main_program.h"
+#include "app/command_line.h"
 
-int main() { return app::main_program(); }
+int main(int argc, char** argv) {
+    return app::run_command_line(argc, argv);
+}

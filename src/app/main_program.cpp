@@ -1,8 +1,11 @@
 #include "app/main_program.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/callbacks.h"
+#include "app/data_lookup.h"
+#include "app/desktop.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "core/required_data.h"
@@ -23,8 +26,15 @@ void create_if_missing(const std::string& path) {
     if (!engine::file_exists(path)) engine::dir_create(path);
 }
 
-void prepare_user_folders() {
-    std::string base = engine::app_data_dir();
+// The per-user application-data directory, or the folder given for it.
+std::string application_data(const StartOptions& start) {
+    if (start.user_dir.empty()) return engine::app_data_dir();
+    std::error_code ignored;
+    std::filesystem::create_directories(start.user_dir, ignored);
+    return start.user_dir.back() == '/' ? start.user_dir : start.user_dir + "/";
+}
+
+void prepare_user_folders(const std::string& base) {
     create_if_missing(base + company_folder);
     create_if_missing(base + company_folder + "/" + game_folder);
     core::user_folder = base + company_folder + "/" + game_folder + "/";
@@ -43,10 +53,8 @@ void prepare_user_folders() {
     engine::set_log_file(core::user_folder + "log.txt");
 }
 
-void load_title() {
-    core::data_folder = engine::program_dir() + "data/";
-    if (!engine::file_exists(core::data_folder))
-        core::required_data_missing("No data folder", core::data_folder);
+void load_title(const StartOptions& start) {
+    core::data_folder = find_data_folder(start.data_dir, engine::program_dir());
     std::string strings = core::data_folder + "text/strings.cfg";
     if (!resources::loc_strings.LoadFromFile(strings)) {
         core::required_data_missing("A required data file is missing or unreadable", strings);
@@ -54,8 +62,9 @@ void load_title() {
     core::game_title = resources::loc_strings.Get("title");
 }
 
-void choose_screen_mode() {
+void choose_screen_mode(const StartOptions& start) {
     player::read_screen_option(core::user_folder);
+    if (start.full_screen) player::windowed = *start.full_screen ? 0 : 1;
     if (player::windowed == 1) {
         engine::set_screen_options(1024, 768, 0, false, true);
     } else {
@@ -73,18 +82,20 @@ int fail(const std::string& message) {
 
 }  // namespace
 
-int main_program() {
+int main_program(const StartOptions& start) {
+    engine::set_log_echo(start.verbose);
     try {
         core::randomize();
         engine::set_utf8(true);
         engine::set_auto_pause(false);
-        load_title();
+        load_title(start);
         engine::set_caption(core::game_title);
-        prepare_user_folders();
+        prepare_user_folders(application_data(start));
+        prepare_desktop();
         engine::set_logical_size(core::screen_width, core::screen_height);
         register_callbacks();
         engine::set_logging(true);
-        choose_screen_mode();
+        choose_screen_mode(start);
         if (!engine::start()) return fail(engine::last_error());
         return 0;
     } catch (const core::RequiredDataError& error) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -34,6 +35,7 @@ double virtual_clock = 0;
 struct Log {
     std::string path;
     bool on = false;
+    bool echo = false;     // every line also to standard error
     bool started = false;  // the file is truncated by the first line of a run
     std::vector<std::string> pending;
     std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
@@ -110,6 +112,7 @@ void log(const std::string& text) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%10.3f  ", seconds);
     std::string line = stamp + text;
+    if (log_state.echo) std::fprintf(stderr, "%s\n", line.c_str());
     if (log_state.on && !log_state.path.empty()) {
         write_log_line(line);
     } else {
@@ -118,6 +121,10 @@ void log(const std::string& text) {
 }
 
 }  // namespace detail
+
+void set_log_echo(bool on) {
+    log_state.echo = on;
+}
 
 void register_callback(AppEvent event, Procedure procedure) {
     switch (event) {

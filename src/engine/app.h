@@ -41,6 +41,8 @@ double time_ms();
 // The log file the engine writes its own lines to; set before start.
 void set_log_file(const std::string& path);
 void set_logging(bool on);
+// Also writes every line to standard error, as it is logged.
+void set_log_echo(bool on);
 // Appends one line to the log file when logging is on.
 void log_line(const std::string& text);
 

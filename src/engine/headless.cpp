@@ -8,6 +8,8 @@ void enable(const Options& options) {
     detail::State& s = detail::state();
     s.headless = true;
     s.headless_options = options;
+    s.windowed_w = options.window_width;
+    s.windowed_h = options.window_height;
     s.window_active = true;
 }
 

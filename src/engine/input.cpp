@@ -49,6 +49,8 @@ int key_code_of(SDL_Scancode scancode) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return KEY_ENTER;
         case SDL_SCANCODE_SPACE: return KEY_SPACE;
+        case SDL_SCANCODE_F11: return KEY_F11;
+        case SDL_SCANCODE_F12: return KEY_F12;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: return KEY_SHIFT;
         case SDL_SCANCODE_LALT:
@@ -84,6 +86,11 @@ void handle_event(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) s.window_active = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.window_active = false;
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) s.window_active = false;
+            // Some desktops restore a window without telling it of the focus again.
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED && s.window) {
+                s.window_active = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+            }
             break;
         case SDL_MOUSEMOTION: follow_window_mouse(); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -147,6 +154,7 @@ void inject_button(int button, bool down) {
 
 void inject_key(int code, bool down) {
     if (code <= 0 || code >= key_count) return;
+    if (down && handle_desktop_key(code, input.key_is_down[KEY_ALT])) return;
     if (down) input.key_was_pressed[code] = true;
     input.key_is_down[code] = down;
 }

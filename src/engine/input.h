@@ -19,6 +19,8 @@ enum KeyCode {
     KEY_BACKSPACE = 14,
     KEY_ENTER = 28,
     KEY_SPACE = 57,
+    KEY_F11 = 87,
+    KEY_F12 = 88,
     KEY_SHIFT = 252,
     KEY_ALT = 253,
     KEY_CTRL = 254,

@@ -29,6 +29,13 @@ struct State {
     bool utf8 = true;
     std::string caption;
     std::string error;
+    // The size the window comes back to from full screen.
+    int windowed_w = 1024;
+    int windowed_h = 768;
+    std::string icon_path;
+    std::string screenshot_folder;
+    bool screenshot_pending = false;
+    void (*screen_mode_listener)(bool full_screen) = nullptr;
 };
 State& state();
 
@@ -38,6 +45,14 @@ void close_screen();
 void apply_caption();
 // Maps a window pixel to the logical screen; false when it lies in a letterbox bar.
 bool window_to_logical(int wx, int wy, int& lx, int& ly);
+
+// Desktop keys (window_mode.cpp): Alt+Enter and F11 switch between the window and full
+// screen, F12 asks for a screenshot. True when the key was one of them; the game then never
+// sees it.
+bool handle_desktop_key(int code, bool alt_down);
+void apply_window_icon();
+// Writes the screenshot F12 asked for from the finished frame, before it is presented.
+void save_pending_screenshot();
 
 // Main loop (app.cpp).
 void request_stop();

@@ -56,6 +56,8 @@ bool fail_window(const std::string& what) {
 
 bool open_window() {
     State& s = state();
+    // Sharp on a high-density display: the renderer draws in the display's own pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         s.error = std::string("Cannot open the game's window, no display is available: ") +
                   SDL_GetError();
@@ -64,7 +66,9 @@ bool open_window() {
     ScreenOptions& options = s.screen;
     int w = options.width;
     int h = options.height;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    s.windowed_w = options.full_screen ? s.logical_w : w;
+    s.windowed_h = options.full_screen ? s.logical_h : h;
     if (options.full_screen) {
         // The desktop's own mode: nothing to switch, and no vertical sync.
         SDL_DisplayMode desktop;
@@ -78,6 +82,8 @@ bool open_window() {
     s.window = SDL_CreateWindow(s.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 w, h, flags);
     if (!s.window) return fail_window("Cannot open the game's window");
+    SDL_SetWindowMinimumSize(s.window, 320, 240);
+    apply_window_icon();
     s.renderer = create_renderer(s.window, options.vsync);
     if (!s.renderer) return fail_window("Cannot create a renderer for the window");
     SDL_RendererInfo info;

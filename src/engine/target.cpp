@@ -1,4 +1,7 @@
 // Render targets: drawing into a texture, with the whole logical screen mapped onto it.
+#include <algorithm>
+#include <vector>
+
 #include "engine/batch.h"
 #include "engine/internal.h"
 #include "engine/render.h"
@@ -6,6 +9,25 @@
 #include "engine/texture_gpu.h"
 
 namespace engine {
+
+namespace {
+// Their pictures live only on the renderer until read back.
+std::vector<RenderTarget*> live_targets;
+}  // namespace
+
+namespace detail {
+
+void keep_target_pictures() {
+    for (RenderTarget* target : live_targets)
+        read_back(*target->texture);
+}
+
+void forget_targets_of(const Texture* texture) {
+    std::erase_if(live_targets,
+                  [texture](const RenderTarget* target) { return target->texture == texture; });
+}
+
+}  // namespace detail
 
 RenderTarget* target_create(Texture* texture) {
     if (!texture) return nullptr;
@@ -17,12 +39,14 @@ RenderTarget* target_create(Texture* texture) {
         gpu.generation = 0;
     }
     detail::texture_for_drawing(*texture, false);
-    return new RenderTarget{texture};
+    live_targets.push_back(new RenderTarget{texture});
+    return live_targets.back();
 }
 
 void target_delete(RenderTarget* target) {
     if (!target) return;
     if (detail::render().target == target) target_select(nullptr, false);
+    std::erase(live_targets, target);
     delete target;
 }
 

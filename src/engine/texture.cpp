@@ -150,6 +150,7 @@ void texture_delete(Texture* texture) {
     if (!texture) return;
     detail::Render& r = detail::render();
     if (r.target && r.target->texture == texture) target_select(nullptr, false);
+    detail::forget_targets_of(texture);
     delete texture;
 }
 

@@ -37,6 +37,10 @@ SDL_Texture* texture_for_drawing(const Texture& texture, bool mask);
 SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool target);
 // Reads a render target's pixels back into texture.pixels.
 void read_back(Texture& texture);
+// Reads every render target's picture back, before the renderer is made again.
+void keep_target_pictures();
+// A texture being deleted is no render target's any more.
+void forget_targets_of(const Texture* texture);
 
 }  // namespace detail
 }  // namespace engine

@@ -141,6 +141,7 @@ void batch_end() {
     detail::State& s = detail::state();
     detail::batch_submit();
     if (!s.renderer || detail::render().target) return;
+    detail::save_pending_screenshot();
     if (s.headless) {
         SDL_RenderFlush(s.renderer);  // the surface now holds the frame
     } else {

@@ -50,6 +50,22 @@ bool write_default_options(const std::string& user_folder) {
     return write_options_file(user_folder, OptionsFileLines{});
 }
 
+bool write_full_screen_option(const std::string& user_folder, bool full_screen) {
+    OptionsFileLines lines;
+    std::optional<core::LineReader> reader = core::LineReader::open(options_path(user_folder));
+    if (reader) {
+        for (int* value :
+             {&lines.music_bar, &lines.sound_bar, &lines.full_screen, &lines.own_cursor}) {
+            std::optional<std::string_view> line = reader->next_line();
+            std::optional<int> number = line ? core::leading_int(*line) : std::nullopt;
+            if (number) *value = *number;
+        }
+        lines.profile_name = std::string(reader->next_line().value_or(""));
+    }
+    lines.full_screen = full_screen ? 1 : -1;
+    return write_options_file(user_folder, lines);
+}
+
 bool read_screen_option(const std::string& user_folder) {
     std::optional<int> full_screen = read_number_line(user_folder, 2);
     if (!full_screen) {

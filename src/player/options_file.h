@@ -25,6 +25,9 @@ std::string options_file_text(const OptionsFileLines& lines);
 // Replaces the options file without ever leaving it half written; false when it could not.
 bool write_options_file(const std::string& user_folder, const OptionsFileLines& lines);
 bool write_default_options(const std::string& user_folder);
+// Line 3 set to full screen (1) or a window (-1), every other value kept; what the file
+// lacks or cannot say gets its default.
+bool write_full_screen_option(const std::string& user_folder, bool full_screen);
 
 // Line 3 decides the screen mode: 1 sets windowed to 0, -1 sets it to 1, another number
 // leaves it. When the file cannot be read or line 3 holds no whole number, the default file
