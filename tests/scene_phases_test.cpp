@@ -84,8 +84,6 @@ TEST(ScenePhases, FromACloseUpThroughTheSearchAndTheTrailToTheDiary) {
         EXPECT_TRUE(gui::element_named("wnd_game").show);
         // The scene's puzzle would hand over to the search here.
         scene.mode = "ispy";
-        // From here on nothing needs frames finer than a light tick.
-        engine::headless::set_frame_ms(50);
     });
     scenario.then(
         "click 200 450\nwait 500ms\nclick 500 450\nwait 500ms\nclick 800 450\n"

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/headless.h"
 #include "frontend/main_menu.h"
 #include "gui/element_list.h"
 #include "level/closeup_window.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "player/profile.h"
 #include "png_fixture.h"
 
 namespace search_fixture {
@@ -28,14 +30,24 @@ void write_objects(std::ostringstream& out, const std::vector<Placed>& objects) 
     }
 }
 
+// The data folder links to the build's files; a link goes before its file is written, so
+// the build's own stays as it is.
+fs::path fresh_path(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    fs::remove(path);
+    return path;
+}
+
 fs::path picture_path(const level_fixture::FixtureGame& game, const std::string& scene,
                       const std::string& name) {
     fs::path folder = fs::path(game.data_folder()) / "images";
     if (!scene.empty()) folder /= scene;
-    fs::create_directories(folder);
-    // A link into the build's data would carry the fixture's picture into the build.
-    fs::remove(folder / (name + ".png"));
-    return folder / (name + ".png");
+    return fresh_path(folder / (name + ".png"));
+}
+
+void write_data_file(const level_fixture::FixtureGame& game, const std::string& path,
+                     const std::string& contents) {
+    harness::write_file(fresh_path(game.data_folder() + path).string(), contents);
 }
 
 }  // namespace
@@ -45,7 +57,7 @@ void write_level(const level_fixture::FixtureGame& game, const std::string& scen
     std::ostringstream out;
     write_objects(out, search);
     write_objects(out, quest);
-    harness::write_file(game.data_folder() + "levels/" + scene + ".cfg", out.str());
+    write_data_file(game, "levels/" + scene + ".cfg", out.str());
 }
 
 void write_closeup_list(const level_fixture::FixtureGame& game, const std::string& list,
@@ -54,7 +66,7 @@ void write_closeup_list(const level_fixture::FixtureGame& game, const std::strin
     for (const Placed& entry : entries) {
         out << entry.name << "\r\n" << entry.x << "\r\n" << entry.y << "\r\n";
     }
-    harness::write_file(game.data_folder() + "levels/" + list + ".cfg", out.str());
+    write_data_file(game, "levels/" + list + ".cfg", out.str());
 }
 
 void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
@@ -90,7 +102,18 @@ void play_chapter(level_fixture::FixtureGame& game, int chapter,
                   std::function<bool(long frame)> step) {
     // The second scene starts with a dialogue of two messages.
     game.run([&](long frame) {
-        if (frame == 0) frontend::start_chapter(chapter);
+        if (frame == 0) {
+            // Twenty frames a second are fine enough for every timer of the search and keep
+            // the software screen's work down.
+            engine::headless::set_frame_ms(50);
+            // The tutorial notes are for a new player; these tests play an old hand.
+            for (bool* seen : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
+                               &player::hint3_shown, &player::hint4_shown, &player::hint5_shown,
+                               &player::hint6_shown}) {
+                *seen = true;
+            }
+            frontend::start_chapter(chapter);
+        }
         if (frame > 0 && frame < 3 && gui::element_named("wnd_mes").show) level::message_ok();
         return frame < 3 || step(frame - 3);
     });
