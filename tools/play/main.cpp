@@ -23,6 +23,7 @@ struct Arguments {
     int window_width = 1024;
     int window_height = 768;
     std::string walkthrough_path;
+    bool shots_asked = false;
     double frame_ms = 1000.0 / 60.0;
 };
 
@@ -42,9 +43,10 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
             args.user_dir = value;
         else if (option == "--script")
             args.script_path = value;
-        else if (option == "--shots")
+        else if (option == "--shots") {
             args.shot_dir = value + (value.back() == '/' ? "" : "/");
-        else if (option == "--report")
+            args.shots_asked = true;
+        } else if (option == "--report")
             args.report_path = value;
         else if (option == "--max-frames")
             args.max_frames = std::atoi(value.c_str());
@@ -79,9 +81,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!args.walkthrough_path.empty()) {
-        return play::run_walkthrough({args.user_dir, args.walkthrough_path, args.shot_dir,
-                                      args.report_path, args.max_frames, args.window_width,
-                                      args.window_height, args.frame_ms});
+        // A walk writes its pictures only when asked to.
+        return play::run_walkthrough({args.user_dir, args.walkthrough_path,
+                                      args.shots_asked ? args.shot_dir : "", args.report_path,
+                                      args.max_frames, args.window_width, args.window_height,
+                                      args.frame_ms});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

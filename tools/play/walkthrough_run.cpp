@@ -28,7 +28,7 @@ int run_walkthrough(const WalkRun& run) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(run.user_dir, ignored);
-    std::filesystem::create_directories(run.shot_dir, ignored);
+    if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
     Walker walker(walk.steps, {.shot_folder = run.shot_dir});
     engine::headless::Options options;
     options.app_data_dir = run.user_dir;
