@@ -9,6 +9,7 @@
 
 #include "core/frame_state.h"
 #include "core/screen_sequence.h"
+#include "engine/headless.h"
 #include "gui/element_list.h"
 #include "harness/headless_game.h"
 #include "level/level.h"
@@ -55,7 +56,11 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     // A tenth of a second a frame, the longest step the game takes at once.
     game.options().frame_ms = 100;
     play::Walker walker(steps, {.profile = "Walker"});
-    game.run([&](long frame) { return frame < 20000 && walker.feed(frame); });
+    game.run([&](long frame) {
+        // The walk reads the scene, not the screen: its frames need not be drawn onto it.
+        if (frame == 0) engine::headless::set_rasterising(false);
+        return frame < 20000 && walker.feed(frame);
+    });
 
     for (const std::string& failure : walker.failures())
         ADD_FAILURE() << failure;

@@ -35,7 +35,11 @@ int run_walkthrough(const WalkRun& run) {
     options.window_width = run.window_width;
     options.window_height = run.window_height;
     options.frame_ms = run.frame_ms;
-    options.on_frame = [&](long frame) { return frame < run.max_frames && walker.feed(frame); };
+    const bool rasterise = !run.fast || !run.shot_dir.empty();
+    options.on_frame = [&](long frame) {
+        if (frame == 0) engine::headless::set_rasterising(rasterise);
+        return frame < run.max_frames && walker.feed(frame);
+    };
     engine::headless::enable(options);
     const int exit_code = app::main_program();
 
