@@ -52,14 +52,13 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     ASSERT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const play::WalkStep& step) {
         return step.kind == (c.skip_puzzle ? play::WalkStep::skip : play::WalkStep::solve);
     }));
+    // At the game's own sixty frames a second.
     harness::HeadlessGame game;
-    // A tenth of a second a frame, the longest step the game takes at once.
-    game.options().frame_ms = 100;
     play::Walker walker(steps, {.profile = "Walker"});
     game.run([&](long frame) {
         // The walk reads the scene, not the screen: its frames need not be drawn onto it.
         if (frame == 0) engine::headless::set_rasterising(false);
-        return frame < 20000 && walker.feed(frame);
+        return frame < 30000 && walker.feed(frame);
     });
 
     for (const std::string& failure : walker.failures())
