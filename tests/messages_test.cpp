@@ -199,8 +199,6 @@ TEST(QuickMessage, ALongTextGetsTheEightyPixelBand) {
     std::uint32_t below_long = 0;
     play_scene(game, [&](long frame) {
         if (frame == 0) {
-            // The band is measured over black, without the scene's picture.
-            gui::register_handler("scene_backdrop", [] {});
             resources::loc_strings.Add("short", "Short.");
             resources::loc_strings.Add("long", long_text);
             level::show_quick_message("short", 0);
