@@ -99,8 +99,10 @@ void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
     delete copies;
 }
 
+bool turned_copies_on = true;
+
 bool turnable(const Texture& texture) {
-    return texture.gpu && !texture.gpu->target && !texture.pixels.empty();
+    return turned_copies_on && texture.gpu && !texture.gpu->target && !texture.pixels.empty();
 }
 
 Turned turned_copy(const Texture& texture, float angle) {
