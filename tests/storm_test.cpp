@@ -66,7 +66,7 @@ TEST(Storm, AClickSkipsOnlyOnceTheBalloonHasDriftedTwentyPixels) {
         }
         if (frame == early_click + 1) {
             EXPECT_FALSE(game.finished);
-            EXPECT_FALSE(storm.skip);
+            EXPECT_FALSE(storm.storm_skip);
         }
         if (skip_click < 0 && storm.shar_x >= 300) {
             EXPECT_FALSE(game.finished);

@@ -59,13 +59,13 @@ bool due(double& last, double wait) {
 }
 
 void set_up() {
-    storm.skip = false;
+    storm.storm_skip = false;
     storm.shar_x = 280;
     storm.shar_y = 0;
     storm.strike_count = 0;
-    storm.zoom = 1;
+    storm.storm_zoom = 1;
     storm.cloud_x = 800;
-    storm.started = true;
+    storm.storm_started = true;
     resources::sounds.PlaySound("storm", true);
 }
 
@@ -131,7 +131,7 @@ void move() {
         resources::StepTowards(storm.shar_x, 350, 15 * ff());
         resources::StepTowards(storm.shar_y, 100, 3 * ff());
     }
-    resources::StepTowards(storm.zoom, 1.2f, 0.015f * ff());
+    resources::StepTowards(storm.storm_zoom, 1.2f, 0.015f * ff());
     resources::StepTowards(storm.cloud_x, 0, 3 * ff());
 }
 
@@ -139,7 +139,7 @@ void move() {
 void draw_sky() {
     const float w = screen_w(), h = screen_h();
     engine::clip_push(50, 130, core::screen_width - 100, core::screen_height - 260);
-    const float zoom = storm.zoom;
+    const float zoom = storm.storm_zoom;
     resources::DrawImageEx("in_bg", white, resources::blend_normal, w / 2, h / 2, 0, zoom * 1.8f,
                            zoom * 1.6f);
     resources::DrawImageEx("in_obl", white, resources::blend_normal, storm.cloud_x, 270, 0,
@@ -173,12 +173,12 @@ void draw_caption() {
 
 bool storm_frame() {
     resources::DrawImage("table2", white, resources::blend_normal, 0, 0);
-    if (!storm.started) set_up();
+    if (!storm.storm_started) set_up();
     bool finished = false;
     // A click skips only once the balloon has drifted 20 pixels, about 1.3 seconds.
-    if (storm.shar_x >= 300 && core::clicked) storm.skip = true;
+    if (storm.shar_x >= 300 && core::clicked) storm.storm_skip = true;
     // Tested before this frame's movement, so the frame that reaches the end is still drawn.
-    if (storm.shar_y >= 300 || storm.skip) {
+    if (storm.shar_y >= 300 || storm.storm_skip) {
         finished = true;
         resources::sounds.StopSound("storm");
     }
@@ -193,7 +193,7 @@ bool storm_frame() {
 }
 
 void restart_storm() {
-    storm.started = false;
+    storm.storm_started = false;
 }
 
 void register_storm() {

@@ -6,11 +6,11 @@
 namespace app {
 
 struct Storm {
-    bool started = false;  // the set-up has run; cleared to play the sequence afresh
-    bool skip = false;
+    bool storm_started = false;  // the set-up has run; cleared to play the sequence afresh
+    bool storm_skip = false;
     float shar_x = 280, shar_y = 0;  // the balloon's offset from its base point (160, 240)
     int strike_count = 0;
-    float zoom = 1;  // scale of the sky and the balloon
+    float storm_zoom = 1;  // scale of the sky and the balloon
     float cloud_x = 800;
     // Engine clock of the latest emissions; they run on from one showing to the next.
     double rain_last = 0, flash_last = 0, smoke_last = 0;

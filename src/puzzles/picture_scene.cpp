@@ -51,13 +51,13 @@ void demo_frame() {
     if (!puzzle) return;
     const int alpha = static_cast<int>(gui::element_named(puzzle->picture_window()).opacity + 0.5f);
     PictureScene& scene = picture_scene;
-    if (alpha == 0) scene.timer_ms = 0;
+    if (alpha == 0) scene.demo_timer = 0;
     const auto frame_factor = static_cast<float>(core::frame_factor);
-    scene.phase += 0.2f * frame_factor;
+    scene.demo_phase += 0.2f * frame_factor;
     const resources::TColour white = resources::WithAlpha(0xFFFFFFFF, alpha);
     resources::DrawImage("table2", white, resources::blend_normal, 0, 0);
     // A slow sway between -1.875 and 0.625 degrees.
-    const float sway = (5 * std::sin(scene.phase) - 2.5f) / 4;
+    const float sway = (5 * std::sin(scene.demo_phase) - 2.5f) / 4;
     resources::DrawImageEx("demos", white, resources::blend_normal, centre_x, centre_y, sway, 1.96f,
                            1.96f);
     if (level::level.scene_name == "scene2") draw_scene2_words(alpha);
@@ -65,9 +65,9 @@ void demo_frame() {
     resources::DrawImageEx("demo_ram", white, resources::blend_normal, centre_x, centre_y, sway,
                            0.98f, 0.98f);
     draw_screen_frame(255);
-    scene.timer_ms += 1000 * frame_factor;
+    scene.demo_timer += 1000 * frame_factor;
     gui::ielement& button = gui::element_named(puzzle->continue_button());
-    if (scene.timer_ms > button_delay_ms && !button.visible) {
+    if (scene.demo_timer > button_delay_ms && !button.visible) {
         flash_over_button();
         button.visible = true;
     }

@@ -5,8 +5,8 @@
 namespace puzzles {
 
 struct PictureScene {
-    float timer_ms = 0;  // game time the picture has been fully or partly on screen
-    float phase = 0;     // radians of the sway
+    float demo_timer = 0;  // ms of game time the picture has been on screen
+    float demo_phase = 0;  // radians of the sway
 };
 
 extern PictureScene picture_scene;
