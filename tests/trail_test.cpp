@@ -9,6 +9,7 @@
 #include "engine/headless.h"
 #include "gui/element_list.h"
 #include "level/level.h"
+#include "level/level_hooks.h"
 #include "level/trail.h"
 #include "player/profile.h"
 #include "search_fixture.h"
@@ -111,6 +112,8 @@ TEST_P(TrailEnd, GoesOnFromTheLitTrail) {
         EXPECT_TRUE(level::trail.ending);
         // The five seconds of the flash need no fine frames.
         engine::headless::set_frame_ms(100);
+        // The first chapter's storm is left out: the ending goes straight on.
+        if (c.chapter == 1) level::hooks.storm_frame = nullptr;
     });
     scenario.then("wait 5500ms\n", [&] {
         EXPECT_EQ(player::reached_chapter, c.reached_after);

@@ -1,6 +1,7 @@
 #include "app/callbacks.h"
 
 #include "app/frame_loop.h"
+#include "app/storm.h"
 #include "core/frame_state.h"
 #include "core/paths.h"
 #include "core/screen_sequence.h"
@@ -12,6 +13,7 @@
 #include "frontend/frontend_handlers.h"
 #include "level/level_handlers.h"
 #include "level/level_start.h"
+#include "puzzles/puzzle_handlers.h"
 
 namespace app {
 namespace {
@@ -23,6 +25,8 @@ void load_callback() {
     frontend::register_frontend_handlers();
     frontend::register_diary_handlers();
     level::register_level_handlers();
+    puzzles::register_puzzle_handlers();
+    register_storm();
 }
 
 // Closing the window during play keeps the profile and the scene; the menus save nothing.

@@ -76,6 +76,9 @@ std::string read_file(const std::string& path) {
 }
 
 void write_file(const std::string& path, const std::string& contents) {
+    // Written over a link into the build's data folder, the file would replace the build's.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(path, ignored)) std::filesystem::remove(path, ignored);
     std::ofstream(path, std::ios::binary) << contents;
 }
 

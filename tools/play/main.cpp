@@ -12,6 +12,7 @@
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
+#include "walkthrough_run.h"
 
 namespace {
 
@@ -25,13 +26,17 @@ struct Arguments {
     int window_height = 768;
     bool fast = false;
     long seed = -1;  // the clock's when negative
+    std::string walkthrough_path;
+    bool shots_asked = false;
+    double frame_ms = 1000.0 / 60.0;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
                  "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
-                 "                      [--seed N]\n");
+                 "                      [--seed N]\n"
+                 "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -47,21 +52,26 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
             args.user_dir = value;
         else if (option == "--script")
             args.script_path = value;
-        else if (option == "--shots")
+        else if (option == "--shots") {
             args.shot_dir = value + (value.back() == '/' ? "" : "/");
-        else if (option == "--report")
+            args.shots_asked = true;
+        } else if (option == "--report")
             args.report_path = value;
         else if (option == "--max-frames")
             args.max_frames = std::atoi(value.c_str());
         else if (option == "--seed")
             args.seed = std::atol(value.c_str());
+        else if (option == "--walkthrough")
+            args.walkthrough_path = value;
+        else if (option == "--frame-ms")
+            args.frame_ms = std::atof(value.c_str());
         else if (option == "--window") {
             if (std::sscanf(value.c_str(), "%dx%d", &args.window_width, &args.window_height) != 2)
                 return false;
         } else
             return false;
     }
-    return !args.user_dir.empty() && args.max_frames > 0;
+    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0;
 }
 
 bool read_file(const std::string& path, std::string& contents) {
@@ -78,6 +88,13 @@ int main(int argc, char** argv) {
     if (!parse_arguments(argc, argv, args)) {
         usage();
         return 2;
+    }
+    if (!args.walkthrough_path.empty()) {
+        // A walk writes its pictures only when asked to.
+        return play::run_walkthrough({args.user_dir, args.walkthrough_path,
+                                      args.shots_asked ? args.shot_dir : "", args.report_path,
+                                      args.max_frames, args.window_width, args.window_height,
+                                      args.frame_ms, args.fast});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

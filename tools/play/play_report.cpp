@@ -34,12 +34,17 @@ std::string list(const std::vector<std::string>& items) {
 }  // namespace
 
 std::string report_json(int exit_code, const Driver& driver) {
+    return report_json(exit_code, driver.shots_written(), driver.failures());
+}
+
+std::string report_json(int exit_code, const std::vector<std::string>& shots,
+                        const std::vector<std::string>& failures) {
     std::ostringstream out;
     out << "{\n  \"exit_code\": " << exit_code << ",\n";
     out << "  \"frames\": " << engine::headless::frames_run() << ",\n";
     out << "  \"screen_state\": " << static_cast<int>(core::screen_state) << ",\n";
-    out << "  \"shots\": " << list(driver.shots_written()) << ",\n";
-    out << "  \"failures\": " << list(driver.failures()) << ",\n";
+    out << "  \"shots\": " << list(shots) << ",\n";
+    out << "  \"failures\": " << list(failures) << ",\n";
     out << "  \"missing\": [";
     const auto& missing = resources::missing_assets();
     for (size_t i = 0; i < missing.size(); ++i) {

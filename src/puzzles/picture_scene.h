@@ -1,0 +1,17 @@
+#pragma once
+// The framed picture after a completed puzzle: the scene's own picture swaying on the desk
+// under old-film streaks, and after a second the continue button with a flash.
+
+namespace puzzles {
+
+struct PictureScene {
+    float demo_timer = 0;  // ms of game time the picture has been on screen
+    float demo_phase = 0;  // radians of the sway
+};
+
+extern PictureScene picture_scene;
+
+// The per-frame handler of the picture windows.
+void demo_frame();
+
+}  // namespace puzzles

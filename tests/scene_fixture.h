@@ -1,0 +1,28 @@
+#pragma once
+// The real game on the build's own data, played by the profile "Tester", who has seen every
+// tutorial note, from the first scene on, with its start message confirmed.
+#include <functional>
+#include <string>
+
+#include "harness/headless_game.h"
+
+namespace scene_fixture {
+
+class SceneGame {
+public:
+    // Frames of a tenth of a second, the longest the game steps at once, keep the tests
+    // short; every timing in the game follows the frame's time.
+    explicit SceneGame(double frame_ms = 100);
+    // step runs before every frame from the first frame of the scene on, with the number
+    // of frames since then, until it returns false.
+    int play(std::function<bool(long frame)> step);
+
+    harness::HeadlessGame game;
+};
+
+// Plays of a sound since the given frame, and how many of them looped.
+int plays_of(const std::string& sound, long from_frame = 0);
+int looping_plays_of(const std::string& sound, long from_frame = 0);
+int stops_of(const std::string& sound, long from_frame = 0);
+
+}  // namespace scene_fixture

@@ -1,0 +1,182 @@
+#include <cstdio>
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/headless.h"
+#include "engine/input.h"
+#include "scene_view.h"
+#include "walkthrough.h"
+
+namespace play {
+
+namespace {
+
+// A click is a move, a press a frame later and the release another frame later, so the
+// game has seen the pointer arrive before the button goes down.
+enum class ClickPhase { note, move, press, release };
+
+bool note_on_screen() {
+    return opacity("wnd_imes") > 0;
+}
+
+}  // namespace
+
+Walker::Walker(std::vector<WalkStep> steps, Options options)
+    : steps_(std::move(steps)), options_(std::move(options)) {
+    plan_prologue(*this, options_.profile);
+}
+
+Walker::~Walker() = default;
+
+bool Walker::feed(long) {
+    if (finished_) return false;
+    while (true) {
+        if (actions_.empty()) {
+            if (in_step_) end_step();
+            if (next_step_ < steps_.size()) {
+                begin_step();
+            } else if (next_step_ == steps_.size()) {
+                ++next_step_;
+                plan_epilogue(*this);
+            } else {
+                finished_ = true;
+                return false;
+            }
+            continue;
+        }
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        const size_t before = actions_.size();
+        const bool done = action();
+        if (finished_) return false;
+        if (!done) {
+            // After whatever it put first.
+            actions_.insert(actions_.begin() + static_cast<long>(actions_.size() - before),
+                            std::move(action));
+            return true;
+        }
+    }
+}
+
+void Walker::begin_step() {
+    in_step_ = true;
+    plan_step(*this, steps_[next_step_]);
+    ++next_step_;
+}
+
+void Walker::end_step() {
+    in_step_ = false;
+    if (options_.shot_folder.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "step%02zu.png", next_step_);
+    if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
+}
+
+void Walker::fail(const std::string& why) {
+    std::string where = "before the first step";
+    if (next_step_ > steps_.size()) {
+        where = "after the last step";
+    } else if (in_step_) {
+        const WalkStep& step = steps_[next_step_ - 1];
+        where = "line " + std::to_string(step.line) + " \"" + step.text + "\"";
+    }
+    failures_.push_back(where + ": " + why);
+    finished_ = true;
+}
+
+void Walker::then(Action action) {
+    actions_.push_back(std::move(action));
+}
+
+void Walker::first(const std::function<void()>& plan) {
+    std::deque<Action> later;
+    later.swap(actions_);
+    plan();
+    for (Action& action : later)
+        actions_.push_back(std::move(action));
+}
+
+void Walker::wait_for(std::string what, double limit_s, std::function<bool()> condition,
+                      std::function<std::string()> seen) {
+    auto started = std::make_shared<double>(-1);
+    then([this, what, limit_s, condition, seen, started] {
+        const double now = engine::time_ms();
+        if (*started < 0) *started = now;
+        if (condition()) return true;
+        if (now - *started > limit_s * 1000) {
+            fail("waited " + std::to_string(static_cast<int>(limit_s)) + " s of game time for " +
+                 what + "; saw " + seen());
+        }
+        return false;
+    });
+}
+
+void Walker::click(std::function<bool(int& x, int& y)> where, bool right) {
+    auto phase = std::make_shared<ClickPhase>(ClickPhase::note);
+    auto dismissing = std::make_shared<bool>(false);
+    const int button = right ? engine::MOUSE_RIGHT : engine::MOUSE_LEFT;
+    then([=, this] {
+        namespace headless = engine::headless;
+        // A tutorial note that comes up takes the next click: a right click puts it away.
+        if (*dismissing) {
+            headless::mouse_release(engine::MOUSE_RIGHT);
+            *dismissing = false;
+            return false;
+        }
+        switch (*phase) {
+            case ClickPhase::note:
+                if (note_on_screen()) {
+                    if (opacity("wnd_imes") == 255) {
+                        headless::mouse_press(engine::MOUSE_RIGHT);
+                        *dismissing = true;
+                    }
+                    return false;
+                }
+                *phase = ClickPhase::move;
+                [[fallthrough]];
+            case ClickPhase::move: {
+                int x = 0, y = 0;
+                if (!where(x, y)) return false;
+                headless::mouse_move(x, y);
+                *phase = ClickPhase::press;
+                return false;
+            }
+            case ClickPhase::press:
+                if (note_on_screen()) {
+                    *phase = ClickPhase::note;
+                    return false;
+                }
+                headless::mouse_press(button);
+                *phase = ClickPhase::release;
+                return false;
+            case ClickPhase::release:
+                headless::mouse_release(button);
+                return true;
+        }
+        return true;
+    });
+}
+
+void Walker::type_and_enter(const std::string& text) {
+    auto phase = std::make_shared<int>(0);
+    then([text, phase] {
+        switch ((*phase)++) {
+            case 0:
+                engine::headless::type_text(text);
+                return false;
+            case 1:
+                engine::headless::key_press(engine::KEY_ENTER);
+                return false;
+            default:
+                engine::headless::key_release(engine::KEY_ENTER);
+                return true;
+        }
+    });
+}
+
+void Walker::pause_frames(int frames) {
+    auto left = std::make_shared<int>(frames);
+    then([left] { return (*left)-- <= 0; });
+}
+
+}  // namespace play

@@ -1,0 +1,58 @@
+#include "walkthrough_run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/main_program.h"
+#include "engine/headless.h"
+#include "play_report.h"
+#include "walkthrough.h"
+
+namespace play {
+
+int run_walkthrough(const WalkRun& run) {
+    std::ifstream file(run.walkthrough_path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "quillmoor-play: cannot read %s\n", run.walkthrough_path.c_str());
+        return 2;
+    }
+    std::ostringstream source;
+    source << file.rdbuf();
+    WalkParse walk = parse_walkthrough(source.str());
+    if (!walk.error.empty()) {
+        std::fprintf(stderr, "quillmoor-play: %s: %s\n", run.walkthrough_path.c_str(),
+                     walk.error.c_str());
+        return 2;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(run.user_dir, ignored);
+    if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
+    Walker walker(walk.steps, {.shot_folder = run.shot_dir});
+    engine::headless::Options options;
+    options.app_data_dir = run.user_dir;
+    options.window_width = run.window_width;
+    options.window_height = run.window_height;
+    options.frame_ms = run.frame_ms;
+    const bool rasterise = !run.fast || !run.shot_dir.empty();
+    options.on_frame = [&](long frame) {
+        if (frame == 0) engine::headless::set_rasterising(rasterise);
+        return frame < run.max_frames && walker.feed(frame);
+    };
+    engine::headless::enable(options);
+    const int exit_code = app::main_program();
+
+    std::vector<std::string> failures = walker.failures();
+    if (failures.empty() && !walker.finished()) failures.push_back("the walk did not end");
+    const std::string report = report_json(exit_code, walker.shots_written(), failures);
+    if (run.report_path.empty()) {
+        std::fputs(report.c_str(), stdout);
+    } else {
+        std::ofstream(run.report_path) << report;
+    }
+    if (exit_code != 0) return exit_code;
+    return failures.empty() ? 0 : 1;
+}
+
+}  // namespace play

@@ -1,0 +1,23 @@
+#pragma once
+// quillmoor-play --walkthrough: a chapter's walkthrough played headless, with the report.
+#include <string>
+
+namespace play {
+
+struct WalkRun {
+    std::string user_dir;
+    std::string walkthrough_path;
+    std::string shot_dir;
+    std::string report_path;  // standard output when empty
+    int max_frames;
+    int window_width;
+    int window_height;
+    double frame_ms;
+    // Frames are not drawn onto the screen, unless a step's picture is asked for.
+    bool fast = false;
+};
+
+// The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.
+int run_walkthrough(const WalkRun& run);
+
+}  // namespace play
