@@ -143,8 +143,8 @@ void tooltip(tscene_obj& object) {
 int target_under_pointer(int held) {
     for (int j = 0; j < level.quest_count; ++j) {
         const tscene_obj& object = level.quest_objs[j];
-        // Only objects under the pointer look up their comment, so an item without one is
-        // not taken for a missing text.
+        // Only the key of an object under the pointer is looked up, so that the keys of
+        // objects without comments are not reported missing.
         if (j == held || object.state == "nil" || !pointer_on(object)) continue;
         if (!silent(object)) return j;
     }

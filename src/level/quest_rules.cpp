@@ -53,6 +53,7 @@ bool check_holds(const QuestRule& rule) {
 }
 
 void change_object(int index, const NameChange& change) {
+    if (!valid(index)) return;
     tscene_obj& object = object_at(index);
     object.name = change.to;
     if (change.state) object.state = change.state;
