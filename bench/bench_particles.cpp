@@ -182,8 +182,10 @@ BENCHMARK(BM_SpritesQueueing)->Unit(benchmark::kMicrosecond);
 
 int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
 
-// With the small image; the rasteriser's share is outside the counted functions anyway.
+// With the small image, and with the frames left undrawn: on the headless screen some sprites
+// are drawn as they are queued, and only the queueing is counted.
 void run_passes() {
+    engine::headless::set_rasterising(false);
     const int side = image_sides[0];
     auto system = full_system(side);
     const std::vector<engine::Sprite> sprites = sprites_of(*system, side);

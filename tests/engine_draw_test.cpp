@@ -370,3 +370,118 @@ TEST(EngineDraw, DeletingATextureFirstDrawsWhatIsPendingWithIt) {
     EXPECT_TRUE(pixel_is(250, 50, 0x00FF00));
     engine::texture_delete(green);  // after the screen closed
 }
+
+// A picture turned by quarters lands texel for pixel where turning it by hand puts it, and one
+// turned by 45 degrees covers the diamond of the turned square and leaves its corners alone.
+TEST(EngineDraw, TurnedPicturesCoverWhatTheTurnedPictureCovers) {
+    // Three columns (red, green, blue) over two rows (the second darker).
+    std::vector<std::uint8_t> texels;
+    for (int row = 0; row < 2; ++row) {
+        for (std::uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu}) {
+            const std::uint32_t shade = row ? (rgb >> 1) & 0x7F7F7F : rgb;
+            texels.insert(texels.end(), {static_cast<std::uint8_t>(shade >> 16),
+                                         static_cast<std::uint8_t>(shade >> 8),
+                                         static_cast<std::uint8_t>(shade), 255});
+        }
+    }
+    const auto texel = [&](int column, int row) {
+        const std::uint8_t* t = &texels[static_cast<std::size_t>((row * 3 + column) * 4)];
+        return static_cast<std::uint32_t>(t[0] << 16 | t[1] << 8 | t[2]);
+    };
+    Texture* picture = nullptr;
+    Texture* square = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        picture = engine::texture_from_pixels(3, 2, texels.data());
+        square = engine::texture_blank(40, 40, 0xFFFFFFFF);
+    };
+    run.draw = [&] {
+        // Each 3 x 2 picture centred on (100 + 100q, 100): width 3 and height 2 from x 98.5.
+        for (int q = 0; q < 4; ++q)
+            draw(picture, 98.5f + 100 * q, 99, 3, 2, 0xFFFFFFFF, 90.0f * q);
+        draw(square, 480, 280, 40, 40, 0xFFFFFFFF, 45);  // centred on (500, 300)
+    };
+    ASSERT_TRUE(run_headless(run));
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(testing::Message() << "texel " << column << ", " << row);
+            EXPECT_TRUE(pixel_is(98 + column, 99 + row, texel(column, row), 0));
+            // A quarter turn clockwise puts the first row in the right-hand column.
+            EXPECT_TRUE(pixel_is(200 - row, 98 + column, texel(column, row), 0));
+            EXPECT_TRUE(pixel_is(300 - column, 100 - row, texel(column, row), 0));
+            EXPECT_TRUE(pixel_is(399 + row, 100 - column, texel(column, row), 0));
+        }
+    }
+    for (auto [x, y] : {std::pair{500, 300}, {500, 274}, {474, 300}, {526, 300}, {500, 326}})
+        EXPECT_TRUE(pixel_is(x, y, 0xFFFFFF)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{482, 282}, {518, 282}, {482, 318}, {518, 318}})
+        EXPECT_TRUE(pixel_is(x, y, 0x000000)) << x << ", " << y;
+}
+
+// Sprites and fills at alpha 0 change nothing in any blend, while a sprite with one opaque
+// corner still draws; an opaque picture at full alpha covers what lies below, and the same
+// picture at a lower alpha still blends with it.
+TEST(EngineDraw, AlphaDecidesWhatShowsOfOpaqueAndClearDrawing) {
+    Texture* green = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { green = engine::texture_blank(8, 8, 0xFF00FF00); };
+    run.draw = [&] {
+        engine::fill_rect(0, 0, 1024, 768, 0xFF0000, 255);
+        modes(BlendMode::add, ColourMode::mix);
+        draw(green, 0, 0, 100, 100, 0x00FFFFFF);
+        engine::fill_rect(0, 0, 100, 100, 0x00FF00, 0);
+        modes(BlendMode::normal, ColourMode::set);
+        draw(green, 0, 0, 100, 100, 0x00FFFFFF);
+        modes(BlendMode::normal, ColourMode::mix);
+        const std::uint32_t one_corner[4] = {0x00FFFFFF, 0x00FFFFFF, 0xFFFFFFFF, 0x00FFFFFF};
+        draw(green, 200, 0, 100, 100, 0xFFFFFFFF, 0, one_corner);
+        draw(green, 400, 0, 100, 100, 0xFFFFFFFF);
+        draw(green, 600, 0, 100, 100, 0x80FFFFFF);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(50, 50, 0xFF0000, 0));
+    EXPECT_GT(render_fixture::green(engine::headless::pixel(295, 95)), 200);
+    EXPECT_TRUE(pixel_is(450, 50, 0x00FF00, 0));
+    EXPECT_TRUE(pixel_is(650, 50, 0x7F8000, 1));
+}
+
+// An opaque picture over the whole clip rectangle hides what was drawn below it there, and
+// nothing drawn before the clip rectangle was set, nor anything it does not cover.
+TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
+    Texture* red = nullptr;
+    Texture* green = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        red = engine::texture_blank(4, 4, 0xFFFF0000);
+        green = engine::texture_blank(4, 4, 0xFF00FF00);
+    };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        draw(red, 300, 300, 50, 50, 0xFFFFFFFF);
+        engine::clip_push(0, 0, 200, 200);
+        draw(red, 10, 10, 50, 50, 0xFFFFFFFF);
+        draw(green, 100, 0, 50, 50, 0xFFFFFFFF);  // covers part of the clip only
+        draw(red, 120, 20, 20, 20, 0xFFFFFFFF);
+        draw(green, -10, -10, 220, 220, 0x80FFFFFF);  // not opaque: blends over
+        draw(red, 150, 150, 20, 20, 0xFFFFFFFF);
+        engine::clip_pop();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(320, 320, 0xFF0000));
+    EXPECT_TRUE(pixel_is(30, 30, 0x7F8000, 2));
+    EXPECT_TRUE(pixel_is(130, 30, 0x7F8000, 2));
+    EXPECT_TRUE(pixel_is(160, 160, 0xFF0000));
+    run.draw = [&] {
+        draw(red, 300, 300, 50, 50, 0xFFFFFFFF);
+        engine::clip_push(0, 0, 200, 200);
+        draw(red, 10, 10, 50, 50, 0xFFFFFFFF);
+        draw(green, -10, -10, 220, 220, 0xFFFFFFFF);
+        draw(red, 150, 150, 20, 20, 0xFFFFFFFF);
+        engine::clip_pop();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(320, 320, 0xFF0000)) << "drawn before the clip was set";
+    EXPECT_TRUE(pixel_is(30, 30, 0x00FF00));
+    EXPECT_TRUE(pixel_is(160, 160, 0xFF0000)) << "drawn after the cover";
+    EXPECT_TRUE(pixel_is(205, 30, 0x000000)) << "outside the clip";
+}

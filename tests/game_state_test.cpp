@@ -26,11 +26,11 @@ void play_scene(HeadlessGame& game, const char* mode, std::function<bool(long)> 
     game.run([&](long) {
         if (game_frames < 0 && core::screen_state == 7) {
             level::level.mode = mode;
+            // No tutorial note over the scene.
+            player::hint1_shown = player::hint2_shown = true;
             // A search with an object left to find goes on instead of starting the trail.
             level::level.search_count = 1;
             level::level.search_objs[0].state = "item";
-            // No tutorial note over the scene.
-            player::hint1_shown = player::hint2_shown = true;
             gui::element_named("wnd_menu").show = false;
             gui::element_named("wnd_game").show = true;
             core::screen_state = 8;

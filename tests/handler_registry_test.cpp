@@ -15,21 +15,6 @@ namespace {
 
 // The handlers that code still to come registers; whoever registers one takes it off here.
 const std::set<std::string> still_to_come = {
-    // The search, the close-ups, the hints and the trail.
-    "close_closeup",
-    "closeup_frame",
-    "draw_trail",
-    "hint_frame",
-    "search_frame",
-    "skip_frame",
-    "use_hint",
-    "use_ho_hint",
-    // The puzzle flow and the first puzzle.
-    "demo_continue",
-    "demo_frame",
-    "puzzle_close",
-    "puzzle_help",
-    "puzzle_frame_trans",
     // The other puzzles.
     "puzzle_frame_bottle2",
     "puzzle_frame_lazer",

@@ -115,11 +115,6 @@ void FixtureGame::run(std::function<bool(long frame)> step) {
             player::profile_name = "Tester";
             player::reset_profile();
             player::reached_chapter = reached_chapter;
-            // The tutorial notes of a scene in play would cover what the tests look at; the
-            // clue note and the rapid-click warning stay, their tests meet them.
-            for (bool* shown : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
-                                &player::hint4_shown, &player::hint5_shown, &player::hint6_shown})
-                *shown = true;
             player::save_profile();
             for (const auto& [name, contents] : saved_) {
                 harness::write_file(save_folder() + name, contents);

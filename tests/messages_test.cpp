@@ -36,8 +36,9 @@ void play_scene(FixtureGame& game, std::function<bool(long)> step) {
         if (frame == 1) {
             level::message_ok();
             // The notes the scene shows by itself would stand in the way of those tested here,
-            // and the light's flicker would tint the pixels they read.
+            // and the scene's backdrop and flicker would tint the pixels they read.
             player::hint1_shown = player::hint2_shown = player::hint5_shown = true;
+            gui::register_handler("scene_backdrop", [] {});
             gui::register_handler("light_flicker", [] {});
         }
         return frame < 2 || step(frame - 2);

@@ -37,21 +37,19 @@ bool band_shown() {
     return gui::element_named("wnd_mes2").show;
 }
 
-std::vector<Object> items_in_a_row(int count) {
-    std::vector<Object> items;
+// Items "q_it0" and on, the first `in_bar` of them in the bar from the start; the others lie
+// in a row at the top of the scene.
+std::vector<Object> items(int count, int in_bar) {
+    std::vector<Object> made;
     for (int i = 0; i < count; ++i) {
-        items.push_back({"q_it" + std::to_string(i), 60.0f + 40 * static_cast<float>(i % 22),
-                         100.0f + 60 * static_cast<float>(i / 22), "item", 30});
+        made.push_back({"q_it" + std::to_string(i), 60.0f + 40 * static_cast<float>(i), 100,
+                        i < in_bar ? "inv" : "item", 30});
     }
-    return items;
+    return made;
 }
 
-// Picks up items 0 to count - 1 of items_in_a_row, letting each fly into the bar.
-void pick_up(Steps& steps, int count) {
-    for (int i = 0; i < count; ++i) {
-        steps.click(60 + 40 * (i % 22), 100 + 60 * (i / 22)).wait(100);
-    }
-}
+// Enough for an item to fly from the scene into the bar.
+constexpr int flight_frames = 100;
 
 std::vector<std::string> bar_in_table_order() {
     std::vector<std::string> names;
@@ -63,9 +61,8 @@ std::vector<std::string> bar_in_table_order() {
 }
 
 TEST(InventoryBar, ScrollsOnlyOnceMoreThanSixItemsAreIn) {
-    QuestScene scene("scene1", 1, items_in_a_row(7));
+    QuestScene scene("scene1", 1, items(7, 5));
     Steps steps;
-    pick_up(steps, 5);
     steps.then([] {
         EXPECT_EQ(level::level.inv_scroll, 0);
         for (int i = 0; i < 5; ++i)
@@ -75,9 +72,9 @@ TEST(InventoryBar, ScrollsOnlyOnceMoreThanSixItemsAreIn) {
     });
     steps.click(130, bar_y).wait(2).click(650, bar_y).wait(2);  // both arrows
     steps.then([] { EXPECT_EQ(level::level.inv_scroll, 0); });
-    pick_up(steps, 0);
-    steps.click(60 + 40 * 5, 100).wait(100).then([] { EXPECT_EQ(level::level.inv_scroll, 0); });
-    steps.click(60 + 40 * 6, 100).then([] { EXPECT_EQ(level::level.inv_scroll, -80); }).wait(100);
+    steps.click(60 + 40 * 5, 100).then([] { EXPECT_EQ(level::level.inv_scroll, 0); });
+    steps.click(60 + 40 * 6, 100).then([] { EXPECT_EQ(level::level.inv_scroll, -80); });
+    steps.wait(flight_frames);
     // The left arrow shows the first slot again; the right arrow cannot pass the last item.
     steps.click(130, bar_y).wait(2).then([] { EXPECT_EQ(level::level.inv_scroll, 0); });
     steps.click(650, bar_y).wait(2).click(650, bar_y).wait(2);
@@ -86,9 +83,8 @@ TEST(InventoryBar, ScrollsOnlyOnceMoreThanSixItemsAreIn) {
 }
 
 TEST(InventoryBar, TakingAnItemClosesTheGapAndPuttingItBackPlacesItLast) {
-    QuestScene scene("scene1", 1, items_in_a_row(3));
+    QuestScene scene("scene1", 1, items(3, 3));
     Steps steps;
-    pick_up(steps, 3);
     steps.click(slot_x(1), bar_y).wait(2);
     steps.then([] {
         EXPECT_EQ(state_of("q_it1"), "select");
@@ -111,9 +107,8 @@ TEST(InventoryBar, TakingAnItemClosesTheGapAndPuttingItBackPlacesItLast) {
 }
 
 TEST(InventoryBar, AHeldItemGoesBackWhenAStoryMessageFreezesTheScene) {
-    QuestScene scene("scene1", 1, items_in_a_row(1));
+    QuestScene scene("scene1", 1, items(1, 1));
     Steps steps;
-    pick_up(steps, 1);
     steps.click(slot_x(0), bar_y).wait(2).then([] {
         ASSERT_EQ(state_of("q_it0"), "select");
         level::show_story_message("scene1_start");

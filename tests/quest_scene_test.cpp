@@ -3,6 +3,7 @@
 // shown once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "player/profile.h"
 #include "quest_fixture.h"
 #include "resources/loc_tables.h"
+#include "resources/missing_assets.h"
 
 using quest_fixture::bar_y;
 using quest_fixture::quest_index;
@@ -106,6 +108,11 @@ TEST(QuestScene, TwoFindsCombinedOpenTheMoundAndItsRewardFliesIntoTheBar) {
     scene.play(steps, true);
     EXPECT_EQ(notes, (std::vector<std::string>{resources::loc_strings.Get("hint2"),
                                                resources::loc_strings.Get("hint5")}));
+    // The fixture brings no background: the scene is drawn without it and says so.
+    const auto& missing = resources::missing_assets();
+    EXPECT_NE(std::find(missing.begin(), missing.end(),
+                        std::pair<std::string, std::string>("image", "bg")),
+              missing.end());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "effects/particle_systems.h"
 #include "engine/headless.h"
 #include "engine/sound.h"
+#include "engine/turned.h"
 #include "gui_fixture.h"
 #include "harness/headless_game.h"
 #include "level/ambience_particles.h"
@@ -65,6 +66,9 @@ TEST(SceneAmbience, EveryBackdropRunsWithNothingMissingAndNoGrowingHeap) {
     shows.push_back({"scene8", "trail"});
     constexpr long frames_each = 120;  // two seconds
     std::vector<std::pair<std::size_t, std::size_t>> heap(shows.size());
+    // The software screen's turned copies of particle pictures fill up to their bound as new
+    // angles are drawn; what is measured here is the ambience's own allocations.
+    engine::detail::turned_copies_on = false;
     render_fixture::Run run;
     run.frames = frames_each * static_cast<long>(shows.size());
     run.load = [] {

@@ -72,11 +72,14 @@ TEST(Trail, EndsOnceMoreThan99InAHundredPointsAreLit) {
     play_trail(game, 2, scenario);
 }
 
+// The scene's picture "trail": a little red square, a picture without a red byte, or none.
+enum class Path { drawn, unmarked, missing };
+
 struct EndCase {
     const char* name;
     int chapter;
     int reached;
-    bool trail_picture;
+    Path path;
     // What the end gives.
     int reached_after;
     bool diary;
@@ -94,15 +97,17 @@ TEST_P(TrailEnd, GoesOnFromTheLitTrail) {
         c.chapter == 12 ? "scene10" : "scene" + std::to_string(c.chapter);
     FixtureGame game;
     game.reached_chapter = c.reached;
-    if (c.trail_picture) {
+    if (c.path == Path::drawn) {
         search_fixture::write_picture(game, scene_name, "trail", 320, 320,
                                       path_picture(320, 320, 300, 300, 10));
+    } else if (c.path == Path::unmarked) {
+        search_fixture::write_picture(game, scene_name, "trail", 320, 320, 0xFF00FFFF);
     }
     search_fixture::write_level(game, "scene10", {}, {{"q_nolazer", 600, 400, "static"}});
     Scenario scenario;
     // The lamp's light falls 40 left of and 50 above the pointer, right on the little square.
     scenario.then("move 350 360\nwait 300ms\n", [&] {
-        EXPECT_EQ(scene.trail_count, c.trail_picture ? 100 : 0);
+        EXPECT_EQ(scene.trail_count, c.path == Path::drawn ? 100 : 0);
         EXPECT_EQ(lit_points(), scene.trail_count);
         EXPECT_TRUE(level::trail.ending);
         // The five seconds of the flash need no fine frames.
@@ -119,7 +124,7 @@ TEST_P(TrailEnd, GoesOnFromTheLitTrail) {
             EXPECT_EQ(scene.quest_objs[0].name, "q_lazer");
             EXPECT_TRUE(gui::element_named("wnd_game").show);
         }
-        if (!c.trail_picture) {
+        if (c.path != Path::drawn) {
             const std::string log = harness::read_file(game.save_folder() + "../../log.txt");
             EXPECT_NE(log.find("has no path in its picture \"trail\""), std::string::npos);
         }
@@ -127,14 +132,14 @@ TEST_P(TrailEnd, GoesOnFromTheLitTrail) {
     play_trail(game, c.chapter, scenario);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrailEnd,
-                         testing::Values(EndCase{"NewestChapter", 2, 2, true, 3, true},
-                                         EndCase{"EarlierChapter", 2, 5, true, 5, true},
-                                         EndCase{"FirstChapterWithoutAStorm", 1, 1, true, 2, true},
-                                         EndCase{"NoPathInThePicture", 2, 2, false, 3, true},
-                                         EndCase{"LastScene", 12, 12, true, 12, false}),
-                         [](const testing::TestParamInfo<EndCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrailEnd,
+    testing::Values(EndCase{"NewestChapter", 2, 2, Path::drawn, 3, true},
+                    EndCase{"EarlierChapter", 2, 5, Path::drawn, 5, true},
+                    EndCase{"FirstChapterWithoutAStorm", 1, 1, Path::drawn, 2, true},
+                    EndCase{"NoRedInThePicture", 2, 2, Path::unmarked, 3, true},
+                    EndCase{"NoPicture", 2, 2, Path::missing, 3, true},
+                    EndCase{"LastScene", 12, 12, Path::drawn, 12, false}),
+    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 }  // namespace

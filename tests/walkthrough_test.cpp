@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "core/frame_state.h"
+#include "core/screen_sequence.h"
+#include "engine/headless.h"
+#include "gui/element_list.h"
 #include "harness/headless_game.h"
+#include "level/level.h"
 #include "menu_fixture.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
@@ -46,11 +52,14 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     ASSERT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const play::WalkStep& step) {
         return step.kind == (c.skip_puzzle ? play::WalkStep::skip : play::WalkStep::solve);
     }));
+    // At the game's own sixty frames a second.
     harness::HeadlessGame game;
-    // A tenth of a second a frame, the longest step the game takes at once.
-    game.options().frame_ms = 100;
     play::Walker walker(steps, {.profile = "Walker"});
-    game.run([&](long frame) { return frame < 20000 && walker.feed(frame); });
+    game.run([&](long frame) {
+        // The walk reads the scene, not the screen: its frames need not be drawn onto it.
+        if (frame == 0) engine::headless::set_rasterising(false);
+        return frame < 30000 && walker.feed(frame);
+    });
 
     for (const std::string& failure : walker.failures())
         ADD_FAILURE() << failure;
@@ -63,6 +72,63 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
         ADD_FAILURE() << "missing " << kind << " " << name;
     if (c.next_chapter == 2) {
         EXPECT_EQ(scene_fixture::looping_plays_of("storm"), 1) << "the storm ends chapter 1";
+    }
+}
+
+TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
+    const play::WalkParse walk = play::parse_walkthrough(
+        "# a comment\r\n"
+        "ok\n"
+        "  take q_bucket\n"
+        "use q_bucket on q_water\n"
+        "\n"
+        "open the close-up q_ext and find all\n"
+        "solve the puzzle\nskip the puzzle\ncontinue\nfind all search objects\n"
+        "sweep the trail\n");
+    ASSERT_EQ(walk.error, "");
+    using K = play::WalkStep;
+    const K::Kind kinds[] = {K::ok,   K::take, K::use,      K::closeup, K::solve,
+                             K::skip, K::next, K::find_all, K::sweep};
+    ASSERT_EQ(walk.steps.size(), std::size(kinds));
+    for (size_t i = 0; i < walk.steps.size(); ++i)
+        EXPECT_EQ(walk.steps[i].kind, kinds[i]) << walk.steps[i].text;
+    EXPECT_EQ(walk.steps[1].object, "q_bucket");
+    EXPECT_EQ(walk.steps[1].line, 3);
+    EXPECT_EQ(walk.steps[2].object, "q_bucket");
+    EXPECT_EQ(walk.steps[2].target, "q_water");
+    EXPECT_EQ(walk.steps[3].object, "q_ext");
+
+    for (const char* wrong : {"take", "use q_bucket q_water", "click 300 200", "ok ok"}) {
+        const play::WalkParse bad = play::parse_walkthrough(std::string("ok\n") + wrong + "\n");
+        EXPECT_EQ(bad.error, std::string("line 2: not a step: ") + wrong);
+    }
+}
+
+// A name the level lacks stops the walk at its step, before anything is clicked.
+TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
+    harness::HeadlessGame game;
+    game.options().frame_ms = 100;
+    const play::WalkParse walk = play::parse_walkthrough("ok\ntake q_unicorn\ntake q_bucket\n");
+    play::Walker walker(walk.steps, {});
+    long confirmed_at = -1, stopped_at = -1;
+    game.run([&](long frame) {
+        // The frame after the start message was confirmed, the step that names no object.
+        const bool in_scene = core::screen_state == core::state_game;
+        if (in_scene && confirmed_at == -1 && gui::element_named("wnd_mes").show) confirmed_at = -2;
+        if (confirmed_at == -2 && !gui::element_named("wnd_mes").show) confirmed_at = frame;
+        if (walker.feed(frame)) return frame < 2000;
+        stopped_at = frame;
+        return false;
+    });
+    ASSERT_EQ(walker.failures().size(), 1u);
+    EXPECT_NE(walker.failures()[0].find("line 2 \"take q_unicorn\": the scene has no object "
+                                        "q_unicorn"),
+              std::string::npos)
+        << walker.failures()[0];
+    EXPECT_LE(stopped_at - confirmed_at, 2) << "no waiting for it to turn up";
+    for (int i = 0; i < level::level.quest_count; ++i) {
+        const level::tscene_obj& object = level::level.quest_objs[static_cast<size_t>(i)];
+        if (object.name == "q_bucket") EXPECT_EQ(object.state, "item") << "nothing was clicked";
     }
 }
 

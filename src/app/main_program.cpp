@@ -68,8 +68,9 @@ void choose_screen_mode(const StartOptions& start) {
     if (player::windowed == 1) {
         engine::set_screen_options(1024, 768, 0, false, true);
     } else {
+        // With vertical sync as well: without it a full screen only draws needless frames.
         engine::set_screen_options(engine::desktop_width(), engine::desktop_height(), 0, true,
-                                   false);
+                                   true);
     }
 }
 

@@ -16,6 +16,10 @@ void randomize() {
     generator().seed(static_cast<std::mt19937::result_type>(ticks));
 }
 
+void seed_random(unsigned seed) {
+    generator().seed(seed);
+}
+
 int Random(int n) {
     if (n <= 0) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(generator());

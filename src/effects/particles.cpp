@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/random.h"
+#include "engine/draw2d.h"
+#include "engine/texture.h"
 #include "resources/draw_image.h"
 #include "resources/images.h"
 
@@ -56,19 +58,52 @@ private:
     bool looked_up_ = false;
 };
 
-// Draws as DrawImageEx would by name, with the looked-up texture.
-void draw(const TParticle& p, const engine::Texture* texture) {
+// The sprite of a particle, as DrawImageEx would draw it by name with the looked-up texture.
+// Only the fields that change are written: offsets, source and corner colours stay unset.
+void fill_sprite(const TParticle& p, const engine::Texture& texture, engine::Sprite& sprite) {
+    float scale = p.scale;
+    resources::TColour colour = p.colour;  // WithAlpha (colour, 255) is the colour itself
     if (p.shrink) {
-        // Full alpha: WithAlpha (colour, 255) is the colour itself.
-        const float size = p.life * p.scale / 255.0f;
-        resources::DrawTextureEx(texture, p.colour, p.blend, p.x, p.y, p.angle, size, size);
+        scale = p.life * p.scale / 255.0f;
     } else {
         // Round half to even, as the game has always rounded the fading alpha.
-        const int alpha = static_cast<int>(std::nearbyint(p.life));
-        resources::DrawTextureEx(texture, resources::WithAlpha(p.colour, alpha), p.blend, p.x, p.y,
-                                 p.angle, p.scale, p.scale);
+        colour = resources::WithAlpha(p.colour, static_cast<int>(std::nearbyint(p.life)));
     }
+    sprite.w = static_cast<float>(texture.width) * scale;
+    sprite.h = static_cast<float>(texture.height) * scale;
+    sprite.x = p.x - sprite.w / 2;
+    sprite.y = p.y - sprite.h / 2;
+    sprite.angle = -p.angle;  // the engine turns the other way round
+    sprite.colour = colour;
 }
+
+// The pass hands the engine its sprites in batches of one picture and one blend kind, written
+// in place. One buffer serves every system, as passes never overlap.
+class SpriteBatch {
+public:
+    engine::Sprite& next(const engine::Texture* texture, int blend) {
+        if (texture != texture_ || blend != blend_ || count_ == capacity) flush();
+        texture_ = texture;
+        blend_ = blend;
+        return sprites_[static_cast<std::size_t>(count_++)];
+    }
+
+    void flush() {
+        if (count_ == 0) return;
+        resources::ApplyBlendKind(blend_, 0);
+        engine::draw_sprites(texture_, sprites_.data(), count_);
+        count_ = 0;
+    }
+
+private:
+    static constexpr int capacity = 256;
+    std::array<engine::Sprite, capacity> sprites_{};
+    const engine::Texture* texture_ = nullptr;
+    int blend_ = 0;
+    int count_ = 0;
+};
+
+SpriteBatch batch;
 
 // The result is that of a scan which removes a dead particle by shifting every later one
 // down a slot and then goes on with the next slot index: the particle that moved into the
@@ -134,8 +169,11 @@ void process(TParticleSystem& system) {
         TParticle& p = system.particles[i];
         update(p, t);
         if (p.dead) continue;
-        if (const engine::Texture* texture = image.texture_of(p)) draw(p, texture);
+        if (const engine::Texture* texture = image.texture_of(p)) {
+            fill_sprite(p, *texture, batch.next(texture, p.blend));
+        }
     }
+    batch.flush();
     remove_dead(system);
 }
 

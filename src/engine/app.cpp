@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/internal.h"
@@ -84,12 +86,17 @@ bool run_frame(double& previous_ms) {
     return !stop_requested;
 }
 
+// A window draws no more frames than its display shows: a frame that took less than the
+// display's frame time sleeps the rest of it. With vertical sync the wait for the display
+// already took it, and nothing is left to sleep; without, the loop would spin.
 void pace_frame(double frame_start_ms) {
-    // Without vertical sync the loop would spin; hold it near 120 frames a second.
     const State& s = detail::state();
-    if (s.headless || s.screen.vsync) return;
-    double spent = time_ms() - frame_start_ms;
-    if (spent < 8.0) SDL_Delay(static_cast<Uint32>(8.0 - spent));
+    if (s.headless) return;
+    const double frame_ms = 1000.0 / std::max(1, s.refresh_rate);
+    const double spent = time_ms() - frame_start_ms;
+    if (spent < frame_ms) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frame_ms - spent));
+    }
 }
 
 }  // namespace

@@ -10,21 +10,30 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/screen_copy.h"
 
 namespace engine::detail {
 
 namespace {
 
-// The pending run. Its storage only ever grows, so that a frame like the last allocates
-// nothing: quads are written in place, and the indices, the same 0 1 2 0 2 3 for every
-// quad, are written once for each quad of room when the room is made.
+// The pending quads, in segments of one texture and blend mode each. Its storage only ever
+// grows, so that a frame like the last allocates nothing: quads are written in place, and the
+// indices, the same 0 1 2 0 2 3 for every quad, are written once for each quad of room when
+// the room is made. The segments go to the renderer together, when something else needs the
+// renderer or the frame ends, each as one geometry call.
+struct Segment {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    int first;  // quad
+    int quads;
+};
+
 struct Run {
-    SDL_Texture* texture = nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     int quads = 0;
     int room = 0;  // quads that the storage holds
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Segment> segments;
 };
 Run run;
 
@@ -38,6 +47,16 @@ Run run;
 // Triangles therefore get their far edges pushed one texel out, into the repeated edge
 // column and row that the software renderer's textures carry.
 enum class UvRule { exact, software_copy, software_triangles };
+
+inline bool upright(const Quad& q) {
+    return q.x[0] == q.x[3] && q.x[1] == q.x[2] && q.y[0] == q.y[1] && q.y[3] == q.y[2];
+}
+
+// Top corners of one colour and bottom corners of another, as text is drawn.
+inline bool top_to_bottom(const Quad& q) {
+    const auto word = [&q](int corner) { return std::bit_cast<std::uint32_t>(q.colour[corner]); };
+    return word(0) == word(1) && word(3) == word(2);
+}
 
 inline bool upright_one_colour(const Quad& q) {
     bool upright = q.x[0] == q.x[3] && q.x[1] == q.x[2] && q.y[0] == q.y[1] && q.y[3] == q.y[2];
@@ -58,12 +77,53 @@ void keep_as_triangles(Quad& q) {
     q.x[2] += 1.0f / 64;
 }
 
-UvRule software_rule(Quad& q, const SourceRect& source) {
-    if (!upright_one_colour(q)) return UvRule::software_triangles;
+enum class Route { copy, cut_copies, triangles };
+
+bool whole_texels(const SourceRect& source) {
+    return source.x == std::floor(source.x) && source.y == std::floor(source.y) && source.w > 0 &&
+           source.h > 0;
+}
+
+// How the software renderer is to draw a quad. A scaled copy that the clip rectangle cuts is
+// cut here instead (see append_cut_copies): the renderer's own cut would shift the texels,
+// and one reaching past the screen would first be scaled whole into a picture of its own.
+Route software_route(Quad& q, const SourceRect& source) {
+    if (!upright_one_colour(q)) return Route::triangles;
     bool unscaled = q.x[1] - q.x[0] == source.w && q.y[3] - q.y[0] == source.h;
-    if (unscaled || inside_clip(q)) return UvRule::software_copy;
+    if (unscaled || inside_clip(q)) return Route::copy;
+    if (q.x[1] > q.x[0] && q.y[3] > q.y[0] && whole_texels(source)) return Route::cut_copies;
     keep_as_triangles(q);
-    return UvRule::software_triangles;
+    return Route::triangles;
+}
+
+// Part of a scaled copy along one axis: whole source texels and the pixels they cover.
+struct Span {
+    float first_texel, texels;
+    float from, to;
+};
+
+// The visible part of a scaled span from q0 to q1 (source texels src0 onwards, src_len of
+// them) inside clip0..clip1: the texels that show whole, and the partly cut texel at either
+// end stretched over the part of it that shows. Each maps exactly, so no texel moves.
+int visible_spans(float q0, float q1, float src0, float src_len, float clip0, float clip1,
+                  Span out[3]) {
+    const float left = std::max(q0, clip0);
+    const float right = std::min(q1, clip1);
+    if (left >= right) return 0;
+    const float per_texel = (q1 - q0) / src_len;
+    const float texel_left = (left - q0) / per_texel;
+    const float texel_right = (right - q0) / per_texel;
+    const float a = std::ceil(texel_left);
+    const float b = std::floor(texel_right);
+    if (a > b) {
+        out[0] = {src0 + std::floor(texel_left), 1, left, right};
+        return 1;
+    }
+    int count = 0;
+    if (texel_left < a) out[count++] = {src0 + a - 1, 1, left, q0 + a * per_texel};
+    if (b > a) out[count++] = {src0 + a, b - a, q0 + a * per_texel, q0 + b * per_texel};
+    if (texel_right > b) out[count++] = {src0 + b, 1, q0 + b * per_texel, right};
+    return count;
 }
 
 // Texture coordinates of the two ends of a source span, in texels of a stored side of n.
@@ -138,10 +198,11 @@ const QuadUv& uv_of(const QuadTexture& texture, const SourceRect& source, UvRule
 }
 
 void start_run(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (run.texture == texture && run.blend == blend) return;
-    batch_submit();
-    run.texture = texture;
-    run.blend = blend;
+    if (!run.segments.empty()) {
+        const Segment& last = run.segments.back();
+        if (last.texture == texture && last.blend == blend) return;
+    }
+    run.segments.push_back({texture, blend, run.quads, 0});
 }
 
 // Out of line: it runs only while the storage is still growing.
@@ -159,6 +220,7 @@ void start_run(SDL_Texture* texture, SDL_BlendMode blend) {
 
 inline void append(const Quad& q, const QuadUv& uv) {
     if (run.quads == run.room) grow();
+    ++run.segments.back().quads;
     SDL_Vertex* out = &run.vertices[static_cast<std::size_t>(run.quads++) * 4];
     // Written out, not looped: the compiler leaves a loop of four rolled up.
     out[0] = {{q.x[0], q.y[0]}, q.colour[0], uv.corner[0]};
@@ -240,6 +302,7 @@ SDL_Vertex vertex_of(const ClipVertex& p) {
 void append_polygon(const ClipVertex* polygon, int count) {
     for (int i = 1; i + 1 < count; i += 2) {
         if (run.quads == run.room) grow();
+        ++run.segments.back().quads;
         SDL_Vertex* out = &run.vertices[static_cast<std::size_t>(run.quads++) * 4];
         out[0] = vertex_of(polygon[0]);
         out[1] = vertex_of(polygon[i]);
@@ -310,14 +373,77 @@ bool needs_cutting(const Quad& q, const QuadTexture& texture) {
 
 }  // namespace
 
+namespace {
+
+// A scaled copy cut by the clip rectangle, as up to nine copies of whole texels.
+void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Quad quad) {
+    const SDL_Rect& clip = render().clip_rect;
+    Span across[3];
+    Span down[3];
+    const int columns =
+        visible_spans(quad.x[0], quad.x[1], source.x, source.w, static_cast<float>(clip.x),
+                      static_cast<float>(clip.x + clip.w), across);
+    const int rows =
+        visible_spans(quad.y[0], quad.y[3], source.y, source.h, static_cast<float>(clip.y),
+                      static_cast<float>(clip.y + clip.h), down);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Span& x = across[column];
+            const Span& y = down[row];
+            quad.x[0] = quad.x[3] = x.from;
+            quad.x[1] = quad.x[2] = x.to;
+            quad.y[0] = quad.y[1] = y.from;
+            quad.y[2] = quad.y[3] = y.to;
+            const SourceRect piece{x.first_texel, y.first_texel, x.texels, y.texels};
+            append(quad, uv_of(texture, piece, UvRule::software_copy));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An opaque quad over the whole clip rectangle hides everything pending, which all lies in
+// that rectangle (changing it sends the pending quads first).
+void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
+    if (blend != SDL_BLENDMODE_NONE || !upright(quad)) return;
+    const SDL_Rect& clip = render().clip_rect;
+    const bool covers = std::min(quad.x[0], quad.x[1]) <= clip.x &&
+                        std::max(quad.x[0], quad.x[1]) >= clip.x + clip.w &&
+                        std::min(quad.y[0], quad.y[3]) <= clip.y &&
+                        std::max(quad.y[0], quad.y[3]) >= clip.y + clip.h;
+    if (covers) batch_discard();
+}
+
+}  // namespace
+
+// A gradient would go to the triangles; straight onto the screen it is a copy too.
+bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                       const Quad& quad) {
+    if (!render().software || !upright(quad) || !top_to_bottom(quad)) return false;
+    forget_what_it_covers(quad, blend);
+    return copy_onto_screen(picture, source, blend, quad);
+}
+
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad) {
+    forget_what_it_covers(quad, blend);
+    if (!render().software) {
+        start_run(texture.texture, blend);
+        append(quad, uv_of(texture, source, UvRule::exact));
+        return;
+    }
+    const Route route = software_route(quad, source);
     start_run(texture.texture, blend);
-    const UvRule rule = render().software ? software_rule(quad, source) : UvRule::exact;
-    if (rule == UvRule::software_triangles && needs_cutting(quad, texture)) {
-        append_clipped(quad, uv_of(texture, source, rule), texture);
+    if (route == Route::copy) {
+        append(quad, uv_of(texture, source, UvRule::software_copy));
+    } else if (route == Route::cut_copies) {
+        append_cut_copies(texture, source, quad);
+    } else if (needs_cutting(quad, texture)) {
+        append_clipped(quad, uv_of(texture, source, UvRule::software_triangles), texture);
     } else {
-        append(quad, uv_of(texture, source, rule));
+        append(quad, uv_of(texture, source, UvRule::software_triangles));
     }
 }
 
@@ -330,27 +456,37 @@ void batch_fill(SDL_BlendMode blend, Quad& quad) {
 }
 
 void batch_submit() {
-    if (run.quads == 0) return;
-    SDL_Renderer* renderer = state().renderer;
-    if (renderer) {
-        if (run.texture) {
-            SDL_SetTextureBlendMode(run.texture, run.blend);
+    if (run.quads == 0) {
+        run.segments.clear();
+        return;
+    }
+    const State& s = state();
+    SDL_Renderer* renderer = s.renderer;
+    const bool dropped = s.headless && !s.rasterise_screen && !render().target;
+    for (const Segment& segment : run.segments) {
+        if (!renderer || dropped || segment.quads == 0) continue;
+        if (segment.texture) {
+            SDL_SetTextureBlendMode(segment.texture, segment.blend);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, run.blend);
+            SDL_SetRenderDrawBlendMode(renderer, segment.blend);
         }
-        SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), run.quads * 4,
-                           run.indices.data(), run.quads * 6);
+        SDL_RenderGeometry(renderer, segment.texture,
+                           run.vertices.data() + static_cast<std::size_t>(segment.first) * 4,
+                           segment.quads * 4, run.indices.data(), segment.quads * 6);
     }
     run.quads = 0;
+    run.segments.clear();
 }
 
 bool batch_pending_uses(const SDL_Texture* texture) {
-    return texture && run.quads > 0 && run.texture == texture;
+    if (!texture || run.quads == 0) return false;
+    return std::any_of(run.segments.begin(), run.segments.end(),
+                       [texture](const Segment& segment) { return segment.texture == texture; });
 }
 
 void batch_discard() {
     run.quads = 0;
-    run.texture = nullptr;
+    run.segments.clear();
 }
 
 }  // namespace engine::detail

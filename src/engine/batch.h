@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/draw2d.h"
+#include "engine/texture.h"
 
 namespace engine::detail {
 
@@ -42,6 +43,10 @@ struct QuadTexture {
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad);
 void batch_fill(SDL_BlendMode blend, Quad& quad);
+// Draws an upright quad of a picture's own pixels straight onto the headless screen, when it
+// can (see screen_copy.h); false when it must go to batch_quad.
+bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                       const Quad& quad);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

@@ -37,12 +37,35 @@ SDL_Texture* drawable(const Texture& texture, bool mask) {
     return detail::texture_for_drawing(texture, mask);
 }
 
-// Queues a quad whose corners are already in destination pixels.
+bool all_opaque(const detail::Quad& quad) {
+    return (quad.colour[0].a & quad.colour[1].a & quad.colour[2].a & quad.colour[3].a) == 255;
+}
+
+bool all_transparent(const detail::Quad& quad) {
+    return (quad.colour[0].a | quad.colour[1].a | quad.colour[2].a | quad.colour[3].a) == 0;
+}
+
+// An opaque picture drawn at full alpha covers what lies below whatever the blend, so it is
+// copied without blending.
+SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad) {
+    const SDL_BlendMode blend = current_blend();
+    if (blend == SDL_BLENDMODE_BLEND && texture.opaque && all_opaque(quad)) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return blend;
+}
+
+// Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
+// leave every pixel as it was, whichever the blend, and is left out.
 inline void queue(const Texture& texture, const SourceRect& source, detail::Quad& quad) {
-    SDL_Texture* sdl_texture = drawable(texture, detail::render().colour == ColourMode::set);
+    if (all_transparent(quad)) return;
+    const bool mask = detail::render().colour == ColourMode::set;
+    const SDL_BlendMode blend = blend_for(texture, quad);
+    if (!mask && detail::batch_onto_screen(texture, source, blend, quad)) return;
+    SDL_Texture* sdl_texture = drawable(texture, mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
-    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, current_blend(), quad);
+    detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, blend, quad);
 }
 
 }  // namespace
@@ -77,8 +100,91 @@ ColourMode colour_mode() {
     return detail::render().colour;
 }
 
+namespace {
+
+void draw_one(const Texture& picture, const Sprite& sprite);
+
+bool whole_picture(const Texture& texture, const SourceRect* source) {
+    return !source || (source->x == 0 && source->y == 0 && source->w == texture.width &&
+                       source->h == texture.height);
+}
+
+bool one_colour(const std::uint32_t* colours) {
+    return !colours ||
+           (colours[0] == colours[1] && colours[0] == colours[2] && colours[0] == colours[3]);
+}
+
+// An upright sprite of the whole picture in one colour: its corners need no turning.
+void draw_upright(const Texture& texture, float x, float y, float w, float h,
+                  std::uint32_t colour) {
+    const SDL_FPoint first = detail::to_destination(x, y);
+    const SDL_FPoint last = detail::to_destination(x + w, y + h);
+    const SDL_Color vertex = detail::vertex_colour(colour);
+    detail::Quad quad{{first.x, last.x, last.x, first.x},
+                      {first.y, first.y, last.y, last.y},
+                      {vertex, vertex, vertex, vertex}};
+    const SourceRect whole{0, 0, static_cast<float>(texture.width),
+                           static_cast<float>(texture.height)};
+    queue(texture, whole, quad);
+}
+
+// Sprites whose turned copy shows the same: the whole picture in one colour, not pulled out
+// of shape.
+bool plain(const Texture& texture, const Sprite& sprite) {
+    return !sprite.offsets && one_colour(sprite.vertex_colours) &&
+           whole_picture(texture, sprite.source);
+}
+
+// The software renderer draws a turned picture as its turned copy, upright, when it is scaled
+// alike both ways or turned by quarters. The caller has checked that the sprite is plain and
+// the picture turnable.
+bool draw_turned(const Texture& texture, const Sprite& sprite) {
+    const float scale_x = sprite.w / static_cast<float>(texture.width);
+    const float scale_y = sprite.h / static_cast<float>(texture.height);
+    const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
+    if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
+    const detail::Turned turned = detail::turned_copy(texture, sprite.angle);
+    const float w =
+        static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
+    const float h =
+        static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
+    const std::uint32_t colour =
+        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
+                              : sprite.colour;
+    draw_upright(*turned.texture, sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w,
+                 h, colour);
+    return true;
+}
+
+bool turnable_here(const Texture& texture) {
+    return detail::render().software && detail::turnable(texture);
+}
+
+}  // namespace
+
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
+    if (texture && can_draw()) draw_one(*texture, sprite);
+}
+
+void draw_sprites(const Texture* texture, const Sprite* sprites, int count) {
     if (!texture || !can_draw()) return;
+    const bool turnable = turnable_here(*texture);
+    for (int i = 0; i < count; ++i) {
+        const Sprite& sprite = sprites[i];
+        const bool turned = sprite.angle != 0 && turnable && plain(*texture, sprite) &&
+                            draw_turned(*texture, sprite);
+        if (!turned) draw_one(*texture, sprites[i]);
+    }
+}
+
+namespace {
+
+void draw_one(const Texture& picture, const Sprite& sprite) {
+    const Texture* texture = &picture;
+    if (sprite.angle != 0 && turnable_here(picture) && plain(picture, sprite) &&
+        draw_turned(picture, sprite)) {
+        return;
+    }
     const float half_w = sprite.w / 2;
     const float half_h = sprite.h / 2;
     float dx[4] = {-half_w, half_w, half_w, -half_w};
@@ -120,8 +226,10 @@ void draw_sprite(const Texture* texture, const Sprite& sprite) {
     queue(*texture, sprite.source ? *sprite.source : whole, quad);
 }
 
+}  // namespace
+
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha) {
-    if (!can_draw()) return;
+    if (!can_draw() || alpha == 0) return;
     const SDL_Color colour = detail::vertex_colour(std::uint32_t{alpha} << 24 | (rgb & 0xFFFFFF));
     const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     detail::Quad quad;

@@ -37,6 +37,8 @@ struct Sprite {
 };
 
 void draw_sprite(const Texture* texture, const Sprite& sprite);
+// The same for many sprites of one picture, with the checks made once.
+void draw_sprites(const Texture* texture, const Sprite* sprites, int count);
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha);
 
 }  // namespace engine

@@ -27,6 +27,7 @@ bool enabled();
 
 long frames_run();
 void set_frame_ms(double ms);
+double frame_ms();
 void advance_clock(double ms);  // extra time before the next frame
 
 // Input, seen by the game at its next update. Positions in logical pixels...
@@ -40,6 +41,13 @@ void key_release(int code);
 void type_text(const std::string& utf8);
 void backspace();
 void set_window_active(bool active);
+
+// Off: the frames that follow run their logic and every draw call, which the engine batches
+// as always, but the batches are dropped instead of drawn onto the offscreen window (render
+// targets are still drawn, as later frames show them). On by default; a screenshot or pixel
+// read shows the last frame drawn while it was on.
+void set_rasterising(bool on);
+bool rasterising();
 
 // The offscreen window as drawn by the last frame.
 bool screenshot(const std::string& png_path);

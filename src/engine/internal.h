@@ -16,6 +16,9 @@ struct ScreenOptions {
     bool vsync = true;
 };
 
+// Frames a second of the display the window is on; 60 when it does not say.
+constexpr int default_refresh_rate = 60;
+
 struct State {
     bool headless = false;
     headless::Options headless_options;
@@ -25,7 +28,10 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* offscreen = nullptr;  // the headless screen
+    int refresh_rate = default_refresh_rate;
     bool window_active = true;
+    // Off in fast headless play: frames are batched as always but never reach the screen.
+    bool rasterise_screen = true;
     bool utf8 = true;
     std::string caption;
     std::string error;

@@ -70,14 +70,13 @@ bool open_window() {
     s.windowed_w = options.full_screen ? s.logical_w : w;
     s.windowed_h = options.full_screen ? s.logical_h : h;
     if (options.full_screen) {
-        // The desktop's own mode: nothing to switch, and no vertical sync.
+        // The desktop's own mode: nothing to switch.
         SDL_DisplayMode desktop;
         if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             w = desktop.w;
             h = desktop.h;
         }
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        options.vsync = false;
     }
     s.window = SDL_CreateWindow(s.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 w, h, flags);
@@ -88,8 +87,17 @@ bool open_window() {
     if (!s.renderer) return fail_window("Cannot create a renderer for the window");
     SDL_RendererInfo info;
     SDL_GetRendererInfo(s.renderer, &info);
+    // Vertical sync as the renderer gives it; the main loop paces the frames without it.
+    options.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(s.window);
+    s.refresh_rate =
+        SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : default_refresh_rate;
     log("Screen: " + size_text(w, h) + (options.full_screen ? " full screen" : " window") +
-        (options.vsync ? ", vertical sync" : ", no vertical sync") + ", renderer " + info.name +
+        (options.vsync ? ", vertical sync" : ", no vertical sync") + ", " +
+        std::to_string(s.refresh_rate) + " Hz, renderer " + info.name +
         ((info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : " (accelerated)"));
     return true;
 }

@@ -32,6 +32,7 @@ void forget_targets_of(const Texture* texture) {
 RenderTarget* target_create(Texture* texture) {
     if (!texture) return nullptr;
     TextureGpu& gpu = *texture->gpu;
+    texture->opaque = false;  // whatever is drawn into it decides
     if (!gpu.target) {
         // Remade with target access from the CPU pixels at its next use.
         gpu.release();
@@ -59,6 +60,7 @@ void target_select(RenderTarget* target, bool clear) {
         destination = detail::texture_for_drawing(*target->texture, false);
         if (!destination) return;
         target->texture->gpu->mask_stale = true;  // its picture is about to change
+        target->texture->gpu->pixels_stale = true;
     }
     SDL_SetRenderTarget(renderer, destination);
     detail::render().target = target;

@@ -26,6 +26,9 @@ void TextureGpu::release() {
     texture = nullptr;
     mask = nullptr;
     mask_stale = true;
+    premultiplied.clear();
+    premultiplied.shrink_to_fit();
+    turned.reset();
 }
 
 namespace detail {
@@ -47,46 +50,72 @@ void make_mask(const Texture& texture) {
 
 }  // namespace
 
-Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels) {
+bool all_opaque(const std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) return false;
+    }
+    return true;
+}
+
+Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload) {
     auto* texture = new Texture;
     texture->width = width;
     texture->height = height;
+    texture->opaque = all_opaque(pixels);
     texture->pixels = std::move(pixels);
     texture->gpu = std::make_unique<TextureGpu>();
-    texture_for_drawing(*texture, false);
+    if (upload) texture_for_drawing(*texture, false);
     return texture;
 }
+
+namespace {
+
+// The software renderer blends a picture stored in the screen's own byte order about twice as
+// fast as one that it must reorder pixel by pixel; other renderers take R G B A bytes as the
+// CPU copy holds them. Padded with the software renderer's edge column and row.
+struct StoredPixels {
+    Uint32 format;
+    int pitch;
+    std::vector<std::uint8_t> bytes;
+};
+
+StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba) {
+    const bool software = render().software;
+    const int pad = software ? 1 : 0;
+    StoredPixels stored{
+        software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, (width + pad) * 4, {}};
+    stored.bytes.resize(static_cast<std::size_t>(stored.pitch) * (height + pad));
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, stored.format,
+                      stored.bytes.data(), stored.pitch);
+    if (pad) {
+        // The repeated right column, then the bottom row with its corner.
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = stored.bytes.data() + static_cast<std::size_t>(y) * stored.pitch;
+            std::copy_n(row + (width - 1) * 4, 4, row + width * 4);
+        }
+        const auto last = static_cast<std::size_t>(height - 1) * stored.pitch;
+        std::copy_n(stored.bytes.data() + last, stored.pitch,
+                    stored.bytes.data() + last + stored.pitch);
+    }
+    return stored;
+}
+
+}  // namespace
 
 SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool target) {
     SDL_Renderer* renderer = state().renderer;
     if (!renderer) return nullptr;
     const int pad = render().software ? 1 : 0;
-    // Stored as R G B A bytes like the CPU copy, so that uploading is a plain copy.
+    const StoredPixels stored = stored_pixels(width, height, rgba);
     SDL_Texture* texture = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32,
-        target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width + pad, height + pad);
+        renderer, stored.format, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+        width + pad, height + pad);
     if (!texture) {
         log("Texture: cannot create a " + std::to_string(width) + " x " + std::to_string(height) +
             " texture: " + SDL_GetError());
         return nullptr;
     }
-    const int pitch = width * 4;
-    SDL_Rect picture{0, 0, width, height};
-    SDL_UpdateTexture(texture, &picture, rgba, pitch);
-    if (pad) {
-        // The repeated right column, then the bottom row with its corner.
-        std::vector<std::uint8_t> edge(static_cast<std::size_t>(std::max(width, height) + 1) * 4);
-        for (int y = 0; y < height; ++y) {
-            std::copy_n(rgba + y * pitch + pitch - 4, 4, edge.begin() + y * 4);
-        }
-        SDL_Rect column{width, 0, 1, height};
-        SDL_UpdateTexture(texture, &column, edge.data(), 4);
-        const std::uint8_t* last_row = rgba + (height - 1) * pitch;
-        std::copy_n(last_row, pitch, edge.begin());
-        std::copy_n(last_row + pitch - 4, 4, edge.begin() + pitch);
-        SDL_Rect row{0, height, width + 1, 1};
-        SDL_UpdateTexture(texture, &row, edge.data(), pitch + 4);
-    }
+    SDL_UpdateTexture(texture, nullptr, stored.bytes.data(), stored.pitch);
     SDL_SetTextureScaleMode(texture, pad ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }

@@ -17,6 +17,8 @@ struct Texture {
     float u = 1.0f;
     float v = 1.0f;
     std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, R G B A
+    // No pixel has an alpha below 255, so the picture may be copied without blending.
+    bool opaque = false;
     std::unique_ptr<TextureGpu> gpu;
     ~Texture();
 };

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/texture.h"
+#include "engine/turned.h"
 
 namespace engine {
 
@@ -20,6 +22,13 @@ struct TextureGpu {
     // and row repeating its right and bottom edges.
     int stored_w = 0;
     int stored_h = 0;
+    // The picture premultiplied by its alpha, A R G B, made as it is first copied straight
+    // onto the headless screen untinted (see screen_copy.cpp).
+    std::vector<std::uint32_t> premultiplied;
+    // A render target's CPU pixels and premultiplied copy are older than what was drawn into it.
+    bool pixels_stale = true;
+    // Turned copies, made as the software renderer draws the picture turned.
+    std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
 
     void release();
     ~TextureGpu() { release(); }
@@ -27,8 +36,10 @@ struct TextureGpu {
 
 namespace detail {
 
-// A texture over the given R G B A pixels, uploaded when a renderer exists.
-Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels);
+bool all_opaque(const std::vector<std::uint8_t>& pixels);
+// A texture over the given R G B A pixels, uploaded when a renderer exists, or else at its
+// first use by the renderer.
+Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload = true);
 
 // The SDL texture to draw (the mask for the "set" colour mode), made or remade for the
 // current renderer as needed; nullptr without a renderer.

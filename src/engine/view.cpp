@@ -129,6 +129,7 @@ void batch_begin() {
     if (!s.renderer || detail::render().target) return;
     detail::batch_submit();
     detail::refresh_view();  // the window may have changed size
+    if (s.headless && !s.rasterise_screen) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
 }

@@ -5,10 +5,10 @@
 #include "level/hints.h"
 #include "level/messages.h"
 #include "level/quest_frame.h"
+#include "level/scene_backdrop.h"
 #include "level/search_frame.h"
 #include "level/skip_charge.h"
 #include "level/trail.h"
-#include "level/scene_backdrop.h"
 
 namespace level {
 
@@ -20,6 +20,8 @@ void register_level_handlers() {
     gui::register_handler("message_ok", message_ok);
     gui::register_handler("clue_ok", clue_ok);
     gui::register_handler("quest_frame", quest_frame);
+    gui::register_handler("scene_backdrop", scene_backdrop);
+    gui::register_handler("light_flicker", light_flicker);
     gui::register_handler("search_frame", search_frame);
     gui::register_handler("closeup_frame", closeup_frame);
     gui::register_handler("close_closeup", close_closeup);
@@ -28,8 +30,6 @@ void register_level_handlers() {
     gui::register_handler("use_ho_hint", use_ho_hint);
     gui::register_handler("skip_frame", skip_frame);
     gui::register_handler("draw_trail", trail_frame);
-    gui::register_handler("scene_backdrop", scene_backdrop);
-    gui::register_handler("light_flicker", light_flicker);
 }
 
 }  // namespace level

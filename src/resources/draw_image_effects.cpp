@@ -70,17 +70,25 @@ void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float 
     ApplyBlendKind(2, kStreakColour);
     const TVertexColours corners = VertexColoursWithAlpha(kStreakColour, amount);
     const engine::SourceRect source{1, static_cast<float>(row), static_cast<float>(w), 1};
-    for (int i = 1; i <= h; ++i) {
-        engine::Sprite sprite;  // opaque white, so the corner colours stand as they are
-        sprite.x = cx - w / 2.0f;
-        sprite.y = cy + i - h / 2.0f;
-        sprite.w = static_cast<float>(w);
-        sprite.h = 1;
-        sprite.angle = -angle;  // the engine turns clockwise
-        sprite.source = &source;
-        sprite.vertex_colours = corners.data();
-        engine::draw_sprite(texture, sprite);
-    }
+    // The h streaks, one a pixel row from cy + 1 - h / 2 down, each turned about its own
+    // centre, make one parallelogram: a single quad stretching the source row over them all.
+    // The corner offsets undo, for the rows' centres, what turning the whole block would do.
+    const float radians = -angle * static_cast<float>(M_PI) / 180.0f;  // the engine's turn
+    const float reach = (static_cast<float>(h) - 1) / 2;
+    const float shift_x = std::sin(radians) * reach;
+    const float shift_y = (std::cos(radians) - 1) * reach;
+    const engine::CornerOffsets offsets{{-shift_x, -shift_x, shift_x, shift_x},
+                                        {-shift_y, -shift_y, shift_y, shift_y}};
+    engine::Sprite sprite;  // opaque white, so the corner colours stand as they are
+    sprite.x = cx - w / 2.0f;
+    sprite.y = cy + 1 - h / 2.0f;
+    sprite.w = static_cast<float>(w);
+    sprite.h = static_cast<float>(h);
+    sprite.angle = -angle;
+    sprite.source = &source;
+    sprite.vertex_colours = corners.data();
+    if (angle != 0) sprite.offsets = &offsets;
+    engine::draw_sprite(texture, sprite);
 }
 
 }  // namespace resources

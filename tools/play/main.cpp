@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main_program.h"
+#include "core/random.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "script.h"
@@ -22,32 +23,43 @@ struct Arguments {
     int max_frames = 100000;
     int window_width = 1024;
     int window_height = 768;
+    bool fast = false;
+    long seed = -1;  // the clock's when negative
     std::string walkthrough_path;
+    bool shots_asked = false;
     double frame_ms = 1000.0 / 60.0;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
-                 "                      [--report FILE] [--max-frames N] [--window WxH]\n"
+                 "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
+                 "                      [--seed N]\n"
                  "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        if (option == "--fast") {
+            args.fast = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         std::string value = argv[++i];
         if (option == "--user-dir")
             args.user_dir = value;
         else if (option == "--script")
             args.script_path = value;
-        else if (option == "--shots")
+        else if (option == "--shots") {
             args.shot_dir = value + (value.back() == '/' ? "" : "/");
-        else if (option == "--report")
+            args.shots_asked = true;
+        } else if (option == "--report")
             args.report_path = value;
         else if (option == "--max-frames")
             args.max_frames = std::atoi(value.c_str());
+        else if (option == "--seed")
+            args.seed = std::atol(value.c_str());
         else if (option == "--walkthrough")
             args.walkthrough_path = value;
         else if (option == "--frame-ms")
@@ -79,9 +91,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!args.walkthrough_path.empty()) {
-        return play::run_walkthrough({args.user_dir, args.walkthrough_path, args.shot_dir,
-                                      args.report_path, args.max_frames, args.window_width,
-                                      args.window_height, args.frame_ms});
+        // A walk writes its pictures only when asked to.
+        return play::run_walkthrough({args.user_dir, args.walkthrough_path,
+                                      args.shots_asked ? args.shot_dir : "", args.report_path,
+                                      args.max_frames, args.window_width, args.window_height,
+                                      args.frame_ms, args.fast});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {
@@ -98,11 +112,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(args.user_dir, ignored);
     std::filesystem::create_directories(args.shot_dir, ignored);
     play::Driver driver(script.commands, args.shot_dir);
+    driver.set_fast(args.fast);
     engine::headless::Options options;
     options.app_data_dir = args.user_dir;
     options.window_width = args.window_width;
     options.window_height = args.window_height;
-    options.on_frame = [&](long frame) { return frame < args.max_frames && driver.feed(frame); };
+    options.on_frame = [&](long frame) {
+        if (frame == 0 && args.seed >= 0) core::seed_random(static_cast<unsigned>(args.seed));
+        return frame < args.max_frames && driver.feed(frame);
+    };
     engine::headless::enable(options);
     int exit_code = app::main_program();
 

@@ -41,6 +41,9 @@ ParseResult parse_script(const std::string& source);
 class Driver {
 public:
     Driver(std::vector<Command> commands, std::string shot_folder);
+    // Fast play: only the frames that a shot will show are drawn onto the screen; every
+    // other frame still runs its logic and its draw calls.
+    void set_fast(bool fast) { fast_ = fast; }
     // Returns false when the script has ended and the game should stop.
     bool feed(long frame);
     const std::vector<std::string>& shots_written() const { return shots_; }
@@ -48,6 +51,8 @@ public:
 
 private:
     bool step(const Command& command, long frame);
+    // Whether the next feed writes a shot, so that the frame about to run must be drawn.
+    bool shot_follows(long frame) const;
 
     std::vector<Command> commands_;
     std::string shot_folder_;
@@ -56,6 +61,7 @@ private:
     double wait_until_ms_ = -1;
     int release_button_ = -1;
     int release_key_ = -1;
+    bool fast_ = false;
     std::vector<std::string> shots_;
     std::vector<std::string> failures_;
 };

@@ -28,14 +28,18 @@ int run_walkthrough(const WalkRun& run) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(run.user_dir, ignored);
-    std::filesystem::create_directories(run.shot_dir, ignored);
+    if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
     Walker walker(walk.steps, {.shot_folder = run.shot_dir});
     engine::headless::Options options;
     options.app_data_dir = run.user_dir;
     options.window_width = run.window_width;
     options.window_height = run.window_height;
     options.frame_ms = run.frame_ms;
-    options.on_frame = [&](long frame) { return frame < run.max_frames && walker.feed(frame); };
+    const bool rasterise = !run.fast || !run.shot_dir.empty();
+    options.on_frame = [&](long frame) {
+        if (frame == 0) engine::headless::set_rasterising(rasterise);
+        return frame < run.max_frames && walker.feed(frame);
+    };
     engine::headless::enable(options);
     const int exit_code = app::main_program();
 

@@ -13,6 +13,8 @@ struct WalkRun {
     int window_width;
     int window_height;
     double frame_ms;
+    // Frames are not drawn onto the screen, unless a step's picture is asked for.
+    bool fast = false;
 };
 
 // The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.

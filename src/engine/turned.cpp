@@ -1,0 +1,133 @@
+// Turned copies of pictures for the software renderer, which rasterises a turned quad as
+// triangles at about fifteen times the cost of a copy. A picture drawn turned is turned once
+// on the CPU into a copy of its own, which is then drawn upright; quarter turns are exact,
+// other angles are rounded to a step small enough that the outline moves by about a texel.
+#include "engine/turned.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/texture_gpu.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Each picture keeps turned copies up to this many bytes, the least recently used going
+// first: all the angles of a particle picture fit, a few of a large glow.
+constexpr std::size_t bytes_per_picture = 16u << 20;
+
+int steps_of(const Texture& texture) {
+    const int side = std::max(texture.width, texture.height);
+    return side <= 128 ? 128 : side <= 256 ? 256 : 512;
+}
+
+// Sine and cosine of a step, exact at quarter turns.
+void turn_of(int step, int steps, float& cosine, float& sine) {
+    static constexpr float quarter_cos[] = {1, 0, -1, 0};
+    static constexpr float quarter_sin[] = {0, 1, 0, -1};
+    if (step % (steps / 4) == 0) {
+        cosine = quarter_cos[step / (steps / 4)];
+        sine = quarter_sin[step / (steps / 4)];
+        return;
+    }
+    const double radians = 2 * M_PI * step / steps;
+    cosine = static_cast<float>(std::cos(radians));
+    sine = static_cast<float>(std::sin(radians));
+}
+
+// The picture turned clockwise about its centre, each pixel taking the texel under its
+// centre, as the renderer's triangles do; the corners around it stay transparent.
+Texture* make_turned(const Texture& texture, float cosine, float sine) {
+    const float w = static_cast<float>(texture.width);
+    const float h = static_cast<float>(texture.height);
+    const int turned_w = std::max(
+        1, static_cast<int>(std::ceil(std::fabs(w * cosine) + std::fabs(h * sine) - 1e-3f)));
+    const int turned_h = std::max(
+        1, static_cast<int>(std::ceil(std::fabs(w * sine) + std::fabs(h * cosine) - 1e-3f)));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(turned_w) * turned_h * 4, 0);
+    const auto* source = reinterpret_cast<const std::uint32_t*>(texture.pixels.data());
+    auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
+    for (int y = 0; y < turned_h; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - static_cast<float>(turned_h) / 2;
+        const float px = 0.5f - static_cast<float>(turned_w) / 2;
+        // Turned back: u = c px + s py, v = -s px + c py, from the picture's centre.
+        float u = cosine * px + sine * py + w / 2;
+        float v = -sine * px + cosine * py + h / 2;
+        for (int x = 0; x < turned_w; ++x, u += cosine, v -= sine) {
+            if (u < 0 || v < 0 || u >= w || v >= h) continue;
+            out[static_cast<std::size_t>(y) * turned_w + x] =
+                source[static_cast<std::size_t>(v) * texture.width + static_cast<std::size_t>(u)];
+        }
+    }
+    // Drawn straight onto the headless screen, a copy never needs the renderer's side.
+    return make_texture(turned_w, turned_h, std::move(pixels), false);
+}
+
+std::size_t bytes_of(const Texture& texture) {
+    return texture.pixels.size() * 2;  // the CPU copy and the renderer's
+}
+
+}  // namespace
+
+// A picture's turned copies by step, made as they are first drawn.
+struct TurnedCopies {
+    struct Copy {
+        std::unique_ptr<Texture> texture;
+        unsigned long used = 0;
+    };
+    std::vector<Copy> by_step;
+    std::size_t bytes = 0;
+    unsigned long uses = 0;
+
+    void make_room(std::size_t needed) {
+        while (bytes + needed > bytes_per_picture) {
+            Copy* oldest = nullptr;
+            for (Copy& copy : by_step) {
+                if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+            }
+            if (!oldest) return;
+            bytes -= bytes_of(*oldest->texture);
+            oldest->texture.reset();
+        }
+    }
+};
+
+void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
+    delete copies;
+}
+
+bool turned_copies_on = true;
+
+bool turnable(const Texture& texture) {
+    return turned_copies_on && texture.gpu && !texture.gpu->target && !texture.pixels.empty();
+}
+
+Turned turned_copy(const Texture& texture, float angle) {
+    TextureGpu& gpu = *texture.gpu;
+    if (!gpu.turned) {
+        gpu.turned.reset(new TurnedCopies);
+        gpu.turned->by_step.resize(static_cast<std::size_t>(steps_of(texture)));
+    }
+    TurnedCopies& cache = *gpu.turned;
+    const int steps = static_cast<int>(cache.by_step.size());
+    // Steps are a power of two, so the mask wraps negative steps too.
+    const int step =
+        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
+    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(step)];
+    copy.used = ++cache.uses;
+    const int quarter = steps / 4;
+    const bool odd_quarter = (step & (quarter - 1)) == 0 && (step & quarter) != 0;
+    if (copy.texture) return {copy.texture.get(), odd_quarter};
+    float cosine, sine;
+    turn_of(step, steps, cosine, sine);
+    std::unique_ptr<Texture> made(make_turned(texture, cosine, sine));
+    cache.make_room(bytes_of(*made));
+    cache.bytes += bytes_of(*made);
+    copy.texture = std::move(made);
+    return {copy.texture.get(), odd_quarter};
+}
+
+}  // namespace engine::detail
