@@ -131,6 +131,8 @@ TEST(DesktopKeys, RenderTargetsKeepTheirPicturesThroughTheSwitch) {
     const std::vector<std::uint8_t>& pixels = engine::texture_pixels(texture);
     EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4),
               (std::vector<std::uint8_t>{0x20, 0xC0, 0x40, 0xFF}));
+    engine::target_delete(target);
+    engine::texture_delete(texture);
 }
 
 TEST(DesktopKeys, F12TwiceInOneSecondWritesTwoPicturesOfTheGameWithoutTheBars) {

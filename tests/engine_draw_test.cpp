@@ -427,6 +427,8 @@ TEST(EngineDraw, TurnedPicturesCoverWhatTheTurnedPictureCovers) {
         EXPECT_TRUE(pixel_is(x, y, 0xFFFFFF)) << x << ", " << y;
     for (auto [x, y] : {std::pair{482, 282}, {518, 282}, {482, 318}, {518, 318}})
         EXPECT_TRUE(pixel_is(x, y, 0x000000)) << x << ", " << y;
+    engine::texture_delete(picture);
+    engine::texture_delete(square);
 }
 
 // Sprites and fills at alpha 0 change nothing in any blend, while a sprite with one opaque
@@ -454,6 +456,7 @@ TEST(EngineDraw, AlphaDecidesWhatShowsOfOpaqueAndClearDrawing) {
     EXPECT_GT(render_fixture::green(engine::headless::pixel(295, 95)), 200);
     EXPECT_TRUE(pixel_is(450, 50, 0x00FF00, 0));
     EXPECT_TRUE(pixel_is(650, 50, 0x7F8000, 1));
+    engine::texture_delete(green);
 }
 
 // An opaque picture over the whole clip rectangle hides what was drawn below it there, and
@@ -495,4 +498,6 @@ TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
     EXPECT_TRUE(pixel_is(30, 30, 0x00FF00));
     EXPECT_TRUE(pixel_is(160, 160, 0xFF0000)) << "drawn after the cover";
     EXPECT_TRUE(pixel_is(205, 30, 0x000000)) << "outside the clip";
+    engine::texture_delete(red);
+    engine::texture_delete(green);
 }

@@ -71,6 +71,9 @@ TEST(FastPlay, UndrawnFramesKeepTheLastPictureAndStillFillTargets) {
     ASSERT_FALSE(target_pixels.empty());
     EXPECT_EQ(target_pixels[0], 255) << "red, drawn into the target";
     EXPECT_EQ(target_pixels[3], 255);
+    engine::target_delete(target);
+    engine::texture_delete(still);
+    engine::texture_delete(red);
 }
 
 }  // namespace

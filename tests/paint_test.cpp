@@ -185,6 +185,7 @@ TEST(Pictures, ATextureWithAnAreaPaintsOnlyThatRectangle) {
             if (inside) EXPECT_EQ(rgba[0], 255);
         }
     }
+    engine::texture_delete(painted);
     fs::remove_all(folder);
 }
 

@@ -55,7 +55,11 @@ void set_scene(const RuleCase& c) {
     level::level.quest_count = static_cast<int>(c.objects.size());
     for (size_t i = 0; i < c.objects.size(); ++i) {
         level::tscene_obj& object = level::level.quest_objs[i];
+        // The object's particle systems live as long as the program, as in the game.
+        effects::TParticleSystem* const sparks[] = {object.sparks, object.sparks2};
         object = level::tscene_obj();
+        object.sparks = sparks[0];
+        object.sparks2 = sparks[1];
         object.name = c.objects[i].name;
         object.state = c.objects[i].state;
         object.x = c.objects[i].x;
