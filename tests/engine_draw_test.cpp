@@ -465,7 +465,10 @@ TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
     Texture* red = nullptr;
     Texture* green = nullptr;
     render_fixture::Run run;
+    // Loaded for each of the two runs below; the first run's pair goes before the second's.
     run.load = [&] {
+        engine::texture_delete(red);
+        engine::texture_delete(green);
         red = engine::texture_blank(4, 4, 0xFFFF0000);
         green = engine::texture_blank(4, 4, 0xFF00FF00);
     };
