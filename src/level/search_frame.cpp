@@ -17,6 +17,7 @@
 #include "level/found_flight.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "level/quest_sparks.h"
 #include "player/developer_mode.h"
 #include "resources/draw_image.h"
 #include "resources/fonts.h"
@@ -34,7 +35,6 @@ using resources::blend_normal;
 
 constexpr int most_listed = 8;
 constexpr float spot_side = 80;
-constexpr double spot_spark_ms = 60;
 constexpr double name_spark_ms = 20;
 constexpr float caption_x = 395;
 constexpr resources::TColour black = 0xFF000000;
@@ -200,17 +200,6 @@ void fly_found_objects() {
     }
 }
 
-void spot_spark(tscene_obj& spot) {
-    const double now = engine::time_ms();
-    if (now - spot.spark_time < spot_spark_ms) return;
-    spot.spark_time = now;
-    const float s = static_cast<float>(Random(10)) / 5;
-    effects::emit(*effects::particle_systems[5], "pspark", white,
-                  spot.x + 5 * static_cast<float>(Random(20) - 10),
-                  spot.y + 40 + static_cast<float>(Random(20)), 0, -40 - 20 * s, 0, 128 + 40 * s,
-                  blend_additive, 0, 1.2f * s, false, true, 0);
-}
-
 void open_search_spot(int index) {
     core::clicked = false;
     level.clear_ho_list();
@@ -255,7 +244,7 @@ void take_clicks() {
         tscene_obj& object = level.search_objs[i];
         if (!object.listed) continue;
         if (object.state == "star") {
-            spot_spark(object);
+            spot_sparkle(object);
             const float half = spot_side / 2;
             if (gui::hit_rect(false, object.x - half, object.y - half, spot_side, spot_side) &&
                 core::clicked) {
