@@ -20,8 +20,9 @@ namespace engine {
 
 namespace {
 
-// The worker's share of a frame, in pixels decoded: about a fifth of a frame's work on the
-// software screen, so that the frames drawn meanwhile keep their pace on a single core.
+// The worker's share of a frame, in pixels decoded: small enough that a frame of the start
+// animation with the share in it stays well within a frame's time even on a single core, and
+// large enough that a scene's four or five million pixels are ready within about half a second.
 constexpr std::size_t kPixelsPerFrame = 150000;
 // Copying and converting a decoded picture for the renderer costs about a quarter of
 // decoding it.
@@ -69,17 +70,23 @@ bool wait_for_share(std::size_t work) {
     return !a.stopping;
 }
 
+bool stopped() {
+    Ahead& a = ahead();
+    std::lock_guard lock(a.mutex);
+    return a.stopping;
+}
+
 // The picture ready for the renderer, or nothing when the file cannot be read or decoded;
 // false when the worker was stopped on the way.
 bool prepare(const std::string& path, bool software, std::size_t& spent,
              std::optional<detail::ReadyPicture>& ready) {
     const std::optional<std::string> bytes = read_file_quietly(path, FileKind::picture);
-    if (!bytes) return wait_for_share(spent);
+    if (!bytes) return !stopped();
     std::string failure;
     const std::size_t before = spent;
     std::optional<detail::DecodedPicture> decoded = detail::decode_picture(
         *bytes, failure, [before](std::size_t pixels) { return wait_for_share(before + pixels); });
-    if (!decoded) return wait_for_share(spent);
+    if (!decoded) return !stopped();
     const std::size_t pixels = static_cast<std::size_t>(decoded->width) * decoded->height;
     spent += pixels + pixels / kConversionShare;
     if (!wait_for_share(spent)) return false;
