@@ -1,5 +1,6 @@
 #include "engine/pictures_ahead.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <condition_variable>
@@ -148,8 +149,12 @@ void pictures_ahead_start(std::vector<std::string> paths) {
     // worker at the same time as a load on the main thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const bool software = detail::render().software;
-    ahead().worker =
-        std::thread([paths = std::move(paths), software] { work_through(paths, software); });
+    ahead().worker = std::thread([paths = std::move(paths), software] {
+        work_through(paths, software);
+        // SDL keeps a thread's error message until the thread hands it back; a thread that
+        // SDL did not make must do so itself.
+        SDL_TLSCleanup();
+    });
 }
 
 Texture* pictures_ahead_take(const std::string& path) {
