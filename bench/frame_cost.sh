@@ -1,12 +1,15 @@
 #!/bin/sh
 # The frame benchmark's table in instructions: bench_frames under callgrind, which counts only
-# the timed frames and dumps each one; the dumps are added up by screen here.
+# the timed frames and dumps each one; the dumps are added up by screen here. Callgrind switches
+# counting on and off for one thread at a time, so the game's own threads (pictures decoded
+# ahead) count from their start, in the frames they run in.
 #   bench/frame_cost.sh [build folder] [frames of each still screen]
 set -eu
 build=${1:-build}
 frames=${2:-3}
 out=$(mktemp -d)
-valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg.%p" \
+valgrind --tool=callgrind --collect-atstart=no --toggle-collect='std::thread::_State_impl*' \
+    --callgrind-out-file="$out/cg.%p" \
     "$build/bench_frames" --callgrind --frames="$frames" >"$out/table.txt" 2>"$out/valgrind.txt"
 for dump in $(ls -v "$out"/cg.*); do
     name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")

@@ -18,6 +18,7 @@
 #include "core/screen_sequence.h"
 #include "engine/font.h"
 #include "engine/headless.h"
+#include "engine/pictures_ahead.h"
 #include "engine/text_layout.h"
 #include "frontend/diary.h"
 #include "frontend/main_menu.h"
@@ -211,12 +212,14 @@ struct StartWatch {
     long covered_at = -1;  // the first frame the picture covered the screen
     long started_at = -1;  // the frame the game took over
     std::vector<int> volumes;
+    int most_held_ahead = 0;  // scene pictures decoded ahead at once
 };
 
 void watch_start(DiaryGame& game, StartWatch& watch) {
     game.after_diary_frame = [&watch] {
         const long frame = engine::headless::frames_run();
         if (diary.starting) watch.volumes.push_back(resources::music.volume);
+        watch.most_held_ahead = std::max(watch.most_held_ahead, engine::pictures_ahead_held());
         const bool covers = std::nearbyint(diary.preview_sx * 800) == 1024;
         if (covers && watch.covered_at < 0) watch.covered_at = frame;
         if (core::screen_state == 8 && watch.started_at < 0) watch.started_at = frame;
@@ -251,10 +254,12 @@ TEST(Diary, NewPlayerStartsTheFirstChapterFromItsPicture) {
              EXPECT_EQ(level::level.scene_name, "scene1");
              EXPECT_FALSE(gui::element_named("wnd_level").visible) << "faded out";
              EXPECT_FALSE(core::click_effects_off);
+             EXPECT_EQ(engine::pictures_ahead_held(), 0) << "the scene took them";
          }},
     });
     ASSERT_GE(watch.covered_at, 0);
     EXPECT_EQ(watch.started_at, watch.covered_at + 1);
+    EXPECT_GT(watch.most_held_ahead, 0) << "the scene's pictures were decoded ahead";
     EXPECT_EQ(resources::quit_volume, volume_before);
     ASSERT_FALSE(watch.volumes.empty());
     EXPECT_TRUE(std::is_sorted(watch.volumes.rbegin(), watch.volumes.rend()))

@@ -91,7 +91,7 @@ TEST_P(LevelStart, ResumesOrStartsFresh) {
         EXPECT_EQ(fs::exists(game.save_folder() + "q_chest.cfg"), c.closeup_copy_kept);
         EXPECT_GE(resources::images_main.IndexOf(scene.quest_objs[0].name), 0);
         EXPECT_TRUE(played(engine::headless::SoundCall::stream_play, "bgm.ogg", true));
-        EXPECT_TRUE(played(engine::headless::SoundCall::play, scene_name + ".ogg", true));
+        EXPECT_TRUE(played(engine::headless::SoundCall::stream_play, scene_name + ".ogg", true));
         return false;
     });
 }

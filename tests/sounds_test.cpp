@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -68,14 +69,14 @@ std::vector<int> voices_of(const std::vector<SoundCall>& calls) {
     return voices;
 }
 
-// Sounds loaded since the calls were last cleared and not released, by file name.
-std::multiset<std::string> loaded_now() {
-    std::multiset<std::string> loaded;
+// Streams started since the calls were last cleared and not stopped, by file name.
+std::multiset<std::string> streaming_now() {
+    std::multiset<std::string> streaming;
     for (const SoundCall& call : engine::headless::sound_calls()) {
-        if (call.kind == SoundCall::load) loaded.insert(call.name);
-        if (call.kind == SoundCall::release) loaded.erase(loaded.find(call.name));
+        if (call.kind == SoundCall::stream_play && call.voice != 0) streaming.insert(call.name);
+        if (call.kind == SoundCall::stream_stop) streaming.erase(streaming.find(call.name));
     }
-    return loaded;
+    return streaming;
 }
 
 }  // namespace
@@ -136,11 +137,14 @@ TEST_F(SoundBank, VolumeReachesEachEffectsLastVoiceButNotTheAmbience) {
     sounds.PlaySound("door", true);
     sounds.PlaySound("scene2", true);
     const auto at_play = calls_of(SoundCall::voice_volume);
-    ASSERT_EQ(at_play.size(), 4u);
-    EXPECT_EQ(at_play[3].name, "scene2.ogg");
-    EXPECT_EQ(at_play[3].voice, -1) << "every voice of the loop";
+    ASSERT_EQ(at_play.size(), 3u);
     for (const SoundCall& call : at_play)
         EXPECT_FLOAT_EQ(call.volume, 0.4f) << call.name;
+    const auto loop_volume = calls_of(SoundCall::stream_volume);
+    ASSERT_EQ(loop_volume.size(), 1u);
+    EXPECT_EQ(loop_volume[0].name, "scene2.ogg");
+    EXPECT_EQ(loop_volume[0].voice, sounds.ambience) << "the loop's own stream";
+    EXPECT_FLOAT_EQ(loop_volume[0].volume, 0.4f);
 
     engine::headless::clear_sound_calls();
     sounds.volume = 75;
@@ -159,30 +163,31 @@ TEST_F(SoundBank, VolumeReachesEachEffectsLastVoiceButNotTheAmbience) {
 
 class AmbienceSwap : public SoundBank, public testing::WithParamInterface<bool> {};
 
-TEST_P(AmbienceSwap, LeavesExactlyOneLoopLoaded) {
+TEST_P(AmbienceSwap, LeavesExactlyOneLoopStreaming) {
     const bool stopped_first = GetParam();
     add_files(sounds_folder(), {"scene2.ogg", "scene3.ogg"});
     load_bank({"click.ogg"});
     sounds.PlaySound("scene2", true);
+    const int first_loop = sounds.ambience;
     if (stopped_first) sounds.StopSound("scene2");
     sounds.PlaySound("scene3", true);
 
-    EXPECT_EQ(loaded_now(), std::multiset<std::string>{"scene3.ogg"});
-    const auto loads = calls_of(SoundCall::load);
-    ASSERT_EQ(loads.size(), 2u);
-    EXPECT_EQ(loads[1].voice, 1) << "an ambience loop has one voice";
-    const auto stops = calls_of(SoundCall::stop);
+    EXPECT_EQ(streaming_now(), std::multiset<std::string>{"scene3.ogg"});
+    EXPECT_TRUE(calls_of(SoundCall::load).empty()) << "a loop is never decoded whole";
+    const auto stops = calls_of(SoundCall::stream_stop);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].name, "scene2.ogg");
-    EXPECT_EQ(stops[0].voice, -1);
-    const auto plays = calls_of(SoundCall::play);
+    EXPECT_EQ(stops[0].voice, first_loop);
+    const auto plays = calls_of(SoundCall::stream_play);
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[1].name, "scene3.ogg");
     EXPECT_TRUE(plays[1].loop);
+    EXPECT_EQ(plays[1].voice, sounds.ambience);
+    EXPECT_NE(sounds.ambience, first_loop);
 
     sounds.StopSound("scene3");
-    EXPECT_TRUE(loaded_now().empty());
-    EXPECT_EQ(sounds.ambience, nullptr);
+    EXPECT_TRUE(streaming_now().empty());
+    EXPECT_EQ(sounds.ambience, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoppedFirstOrNot, AmbienceSwap, testing::Bool());
@@ -245,12 +250,29 @@ TEST_F(SoundBank, MusicStreamsFromItsFolderAtItsVolume) {
     EXPECT_TRUE(calls[0].loop);
 }
 
-TEST_F(SoundBank, MissingMusicAndAmbienceFilesAreReported) {
+TEST_F(SoundBank, MissingOrBrokenMusicAndAmbienceFilesAreReportedAndPlaySilently) {
+    std::FILE* broken = std::fopen((sounds_folder() + "scene6.ogg").c_str(), "wb");
+    ASSERT_NE(broken, nullptr);
+    std::fputs("OggS but nothing after it", broken);
+    std::fclose(broken);
+    ASSERT_TRUE(fixture::write_tone_ogg(sounds_folder() + "scene7.ogg", {.seconds = 0}));
     music.SetMusicFolder(music_folder());
     music.PlayMusic("music", true);
-    sounds.PlaySound("scene5", true);
+    for (const char* scene : {"scene5", "scene6", "scene7"}) {
+        sounds.PlaySound(scene, true);
+        EXPECT_EQ(sounds.ambience, 0) << scene;
+        sounds.StopSound(scene);
+    }
     using Missing = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(resources::missing_assets(), (Missing{{"music", "music"}, {"sound", "scene5"}}));
+    EXPECT_EQ(
+        resources::missing_assets(),
+        (Missing{
+            {"music", "music"}, {"sound", "scene5"}, {"sound", "scene6"}, {"sound", "scene7"}}));
     EXPECT_EQ(music.stream, 0);
-    EXPECT_NE(sounds.ambience, nullptr) << "the loop plays silently, as the engine allows";
+    // The calls still go out, on the stream that plays nothing.
+    const auto plays = calls_of(SoundCall::stream_play);
+    ASSERT_EQ(plays.size(), 4u);
+    EXPECT_EQ(plays[3].name, "scene7.ogg");
+    EXPECT_EQ(voices_of(plays), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(voices_of(calls_of(SoundCall::stream_volume)), (std::vector<int>{0, 0, 0, 0}));
 }

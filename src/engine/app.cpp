@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/internal.h"
+#include "engine/pictures_ahead.h"
 #include "engine/screen.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ bool run_frame(double& previous_ms) {
         }
     }
     double now = time_ms();
+    detail::pictures_ahead_step();
     if (callbacks.update) callbacks.update(now - previous_ms);
     previous_ms = now;
     if (callbacks.draw) callbacks.draw();
@@ -188,6 +190,7 @@ bool start() {
         failure = std::current_exception();
     }
     if (callbacks.exit && !failure) callbacks.exit();
+    pictures_ahead_discard();
     detail::sound_shutdown();
     detail::close_screen();
     detail::log("Engine shut down");

@@ -54,6 +54,33 @@ void refuse(const std::string& path, const std::string& why, std::string* reason
     if (reason) *reason = why;
 }
 
+// The file's bytes, or nothing with the reason in `why`.
+std::optional<std::string> read_checked(const std::string& path, FileKind kind, std::string& why) {
+    const int fd = open_checked(path, kind, why);
+    if (fd < 0) return std::nullopt;
+    // The file may grow after the check; the limit holds for what is read, too.
+    const std::size_t limit = file_size_limit(kind);
+    std::string contents;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+            break;
+        }
+        if (got == 0) break;
+        if (contents.size() + static_cast<std::size_t>(got) > limit) {
+            why = "grew over the limit of " + std::to_string(limit) + " bytes";
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return contents;
+}
+
 }  // namespace
 
 std::size_t file_size_limit(FileKind kind) {
@@ -78,35 +105,14 @@ std::size_t file_size_limit(FileKind kind) {
 
 std::optional<std::string> read_file(const std::string& path, FileKind kind, std::string* reason) {
     std::string why;
-    const int fd = open_checked(path, kind, why);
-    if (fd < 0) {
-        refuse(path, why, reason);
-        return std::nullopt;
-    }
-    // The file may grow after the check; the limit holds for what is read, too.
-    const std::size_t limit = file_size_limit(kind);
-    std::string contents;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            why = std::string("cannot be read: ") + std::strerror(errno);
-            break;
-        }
-        if (got == 0) break;
-        if (contents.size() + static_cast<std::size_t>(got) > limit) {
-            why = "grew over the limit of " + std::to_string(limit) + " bytes";
-            break;
-        }
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (!why.empty()) {
-        refuse(path, why, reason);
-        return std::nullopt;
-    }
+    std::optional<std::string> contents = read_checked(path, kind, why);
+    if (!contents) refuse(path, why, reason);
     return contents;
+}
+
+std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind) {
+    std::string why;
+    return read_checked(path, kind, why);
 }
 
 std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason) {

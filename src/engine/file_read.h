@@ -28,6 +28,10 @@ std::size_t file_size_limit(FileKind kind);
 std::optional<std::string> read_file(const std::string& path, FileKind kind,
                                      std::string* reason = nullptr);
 
+// The same read without a word to the log, for a worker thread that leaves a file it cannot
+// read to the main thread's own read, which says why.
+std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind);
+
 // The same checks, for a reader that streams the file: an open stream positioned at the
 // start, or nullptr. The caller closes it with std::fclose.
 std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason = nullptr);

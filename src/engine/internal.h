@@ -74,6 +74,9 @@ void inject_key(int code, bool down);
 void inject_text(const std::string& utf8);
 void inject_backspace();
 
+// Pictures decoded ahead (pictures_ahead.cpp), stepped once a frame.
+void pictures_ahead_step();
+
 // Sound (sound.cpp).
 void sound_shutdown();
 void record_sound(headless::SoundCall call);

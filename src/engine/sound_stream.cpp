@@ -1,6 +1,6 @@
-// Music streams: each one decodes on a thread of its own into a small ring of buffers queued on
-// one source. The main thread only creates, stops and turns the volume of a stream; the thread
-// owns the decoder and the queue, and the two meet only at the stop request.
+// Music and ambience streams: each one decodes on a thread of its own into a small ring of
+// buffers queued on one source. The main thread only creates, stops and turns the volume of a
+// stream; the thread owns the decoder and the queue, and the two meet only at the stop request.
 #include <AL/al.h>
 
 #include <algorithm>
@@ -151,7 +151,9 @@ const std::string& name_of(int stream) {
 int open_stream(const std::string& path, const std::string& name, bool loop) {
     auto stream = std::make_unique<Stream>();
     stream->loop = loop;
-    if (!stream->reader.open(path)) {
+    // A file whose header promises no samples at all would play nothing: it counts as missing,
+    // as it does for a sound decoded whole.
+    if (!stream->reader.open(path) || stream->reader.total_frames() == 0) {
         detail::log("Sound: cannot open the stream \"" + path + "\"");
         return 0;
     }

@@ -48,6 +48,16 @@ void make_mask(const Texture& texture) {
     gpu.mask_stale = false;
 }
 
+Texture* new_texture(int width, int height, bool opaque, std::vector<std::uint8_t> pixels) {
+    auto* texture = new Texture;
+    texture->width = width;
+    texture->height = height;
+    texture->opaque = opaque;
+    texture->pixels = std::move(pixels);
+    texture->gpu = std::make_unique<TextureGpu>();
+    return texture;
+}
+
 }  // namespace
 
 bool all_opaque(const std::vector<std::uint8_t>& pixels) {
@@ -58,29 +68,16 @@ bool all_opaque(const std::vector<std::uint8_t>& pixels) {
 }
 
 Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload) {
-    auto* texture = new Texture;
-    texture->width = width;
-    texture->height = height;
-    texture->opaque = all_opaque(pixels);
-    texture->pixels = std::move(pixels);
-    texture->gpu = std::make_unique<TextureGpu>();
+    const bool opaque = all_opaque(pixels);
+    Texture* texture = new_texture(width, height, opaque, std::move(pixels));
     if (upload) texture_for_drawing(*texture, false);
     return texture;
 }
 
-namespace {
-
 // The software renderer blends a picture stored in the screen's own byte order about twice as
 // fast as one that it must reorder pixel by pixel; other renderers take R G B A bytes as the
 // CPU copy holds them. Padded with the software renderer's edge column and row.
-struct StoredPixels {
-    Uint32 format;
-    int pitch;
-    std::vector<std::uint8_t> bytes;
-};
-
-StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba) {
-    const bool software = render().software;
+StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba, bool software) {
     const int pad = software ? 1 : 0;
     StoredPixels stored{
         software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, (width + pad) * 4, {}};
@@ -100,13 +97,12 @@ StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba) {
     return stored;
 }
 
-}  // namespace
+namespace {
 
-SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool target) {
+SDL_Texture* upload_stored(int width, int height, const StoredPixels& stored, bool target) {
     SDL_Renderer* renderer = state().renderer;
     if (!renderer) return nullptr;
     const int pad = render().software ? 1 : 0;
-    const StoredPixels stored = stored_pixels(width, height, rgba);
     SDL_Texture* texture = SDL_CreateTexture(
         renderer, stored.format, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
         width + pad, height + pad);
@@ -120,20 +116,48 @@ SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool
     return texture;
 }
 
+// Makes the texture's SDL textures anew for the current renderer.
+void upload(const Texture& texture, const StoredPixels& stored) {
+    TextureGpu& gpu = *texture.gpu;
+    gpu.texture = nullptr;
+    gpu.mask = nullptr;
+    gpu.mask_stale = true;
+    gpu.generation = render().generation;
+    const int pad = render().software ? 1 : 0;
+    gpu.stored_w = texture.width + pad;
+    gpu.stored_h = texture.height + pad;
+    gpu.texture = upload_stored(texture.width, texture.height, stored, gpu.target);
+}
+
+}  // namespace
+
+SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool target) {
+    return upload_stored(width, height, stored_pixels(width, height, rgba, render().software),
+                         target);
+}
+
+ReadyPicture ready_picture(int width, int height, std::vector<std::uint8_t> rgba, bool software) {
+    ReadyPicture picture{width, height, all_opaque(rgba), software, {}, {}};
+    picture.stored = stored_pixels(width, height, rgba.data(), software);
+    picture.pixels = std::move(rgba);
+    return picture;
+}
+
+Texture* make_ready_texture(ReadyPicture picture) {
+    Texture* texture =
+        new_texture(picture.width, picture.height, picture.opaque, std::move(picture.pixels));
+    // Bytes stored for another kind of renderer are made again at the first use.
+    if (state().renderer && picture.software == render().software) upload(*texture, picture.stored);
+    return texture;
+}
+
 SDL_Texture* texture_for_drawing(const Texture& texture, bool mask) {
     if (!state().renderer || !texture.gpu) return nullptr;
     TextureGpu& gpu = *texture.gpu;
     if (gpu.generation != render().generation) {
         // First use, or the screen was opened again: the old SDL textures are gone.
-        gpu.texture = nullptr;
-        gpu.mask = nullptr;
-        gpu.mask_stale = true;
-        gpu.generation = render().generation;
-        const int pad = render().software ? 1 : 0;
-        gpu.stored_w = texture.width + pad;
-        gpu.stored_h = texture.height + pad;
-        gpu.texture =
-            upload_pixels(texture.width, texture.height, texture.pixels.data(), gpu.target);
+        upload(texture, stored_pixels(texture.width, texture.height, texture.pixels.data(),
+                                      render().software));
     }
     if (!mask) return gpu.texture;
     if (gpu.mask_stale) make_mask(texture);

@@ -41,6 +41,29 @@ bool all_opaque(const std::vector<std::uint8_t>& pixels);
 // first use by the renderer.
 Texture* make_texture(int width, int height, std::vector<std::uint8_t> pixels, bool upload = true);
 
+// A picture's bytes in the layout the renderer keeps them in.
+struct StoredPixels {
+    Uint32 format;
+    int pitch;
+    std::vector<std::uint8_t> bytes;
+};
+// For the software renderer or another one; any thread may make them.
+StoredPixels stored_pixels(int width, int height, const std::uint8_t* rgba, bool software);
+
+// A picture with everything a texture needs worked out, which any thread may do, so that
+// making the texture costs the main thread little more than handing the bytes over.
+struct ReadyPicture {
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    bool software = false;             // the kind of renderer the stored bytes are for
+    std::vector<std::uint8_t> pixels;  // R G B A
+    StoredPixels stored;
+};
+ReadyPicture ready_picture(int width, int height, std::vector<std::uint8_t> rgba, bool software);
+// The same texture make_texture gives for these pixels.
+Texture* make_ready_texture(ReadyPicture picture);
+
 // The SDL texture to draw (the mask for the "set" colour mode), made or remade for the
 // current renderer as needed; nullptr without a renderer.
 SDL_Texture* texture_for_drawing(const Texture& texture, bool mask);

@@ -10,6 +10,7 @@
 #include "frontend/diary_state.h"
 #include "frontend/main_menu.h"
 #include "gui/element_list.h"
+#include "level/level_start.h"
 #include "resources/geometry.h"
 #include "resources/music.h"
 #include "resources/sounds.h"
@@ -53,6 +54,7 @@ void test_start(const DiaryFrame& frame) {
     resources::quit_volume = resources::music.volume;
     core::click_effects_off = true;
     diary.starting = true;
+    level::prepare_level(diary.shown_chapter);
     resources::sounds.PlaySound("wah", false);
     // The button's press was heard already; the cursor, silenced from now on, would have
     // clicked for the picture.

@@ -92,7 +92,16 @@ void reset_screen_effects() {
     core::click_lock_timer = 0;
 }
 
+// "scene1" to "scene12".
+std::string scene_of(int chapter) {
+    return "scene" + resources::chapter_scene_number(chapter);
+}
+
 }  // namespace
+
+void prepare_level(int chapter) {
+    resources::PrepareSceneImages(scene_of(chapter));
+}
 
 void start_level(int chapter) {
     // The diary faded the music out from this volume. A retry comes from the pause menu,
@@ -102,7 +111,7 @@ void start_level(int chapter) {
         resources::music.ApplyMusicVolume();
         level.chapter = chapter;
     }
-    const std::string scene = "scene" + resources::chapter_scene_number(level.chapter);
+    const std::string scene = scene_of(level.chapter);
     stop_previous_scene_sounds();
     level.mode = "quest";
     level.scene_name = scene;

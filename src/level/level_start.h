@@ -5,6 +5,9 @@
 
 namespace level {
 
+// Begins loading the chapter's scene ahead of its start, while the start plays.
+void prepare_level(int chapter);
+
 // Starts the chapter (1-based); -1 restarts the chapter being played, always fresh and
 // without reloading its images. The caller has switched to the game screen.
 void start_level(int chapter);

@@ -1,5 +1,10 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/frame_state.h"
 #include "core/paths.h"
+#include "engine/pictures_ahead.h"
 #include "engine/screen.h"
 #include "resources/file_list.h"
 #include "resources/images.h"
@@ -52,12 +57,25 @@ void LoadCommonImages() {
     end_loading();
 }
 
+// The chapter's start plays for seconds before the scene loads: time enough to decode its
+// pictures a little each frame, where loading them all at once would stall a frame.
+void PrepareSceneImages(const std::string& scene_name) {
+    const std::string folder = images_folder() + scene_name + "/";
+    const TF_list files = ListFiles(folder + "*.*");
+    std::vector<std::string> paths;
+    for (int i = 0; i < files.count; ++i)
+        paths.push_back(folder + files.names[i]);
+    engine::pictures_ahead_start(std::move(paths));
+}
+
 // The scene folders load after the shared set, so cutting back to the base removes exactly
-// the previous scene.
+// the previous scene. The folder is listed again, so the library holds the same pictures in
+// the same order as when nothing was decoded ahead.
 void LoadSceneImages(const std::string& scene_name) {
     begin_loading();
     delete_from_end(images_main, images_scene_base);
     LoadImageFolder(images_folder() + scene_name + "/", false);
+    engine::pictures_ahead_discard();
     end_loading();
 }
 

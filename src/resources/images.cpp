@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "engine/pictures_ahead.h"
 #include "engine/texture.h"
 #include "resources/file_list.h"
 #include "resources/missing_assets.h"
@@ -53,7 +54,8 @@ int TAsphyreImages::AddImage(const TAsphyreImage& entry) {
 int TAsphyreImages::LoadImage(const std::string& path, const std::string& name) {
     std::string entry_name = name.empty() ? StripExtension(file_name_of(path)) : name;
     std::string failure;
-    engine::Texture* texture = engine::texture_load(path, &failure);
+    engine::Texture* texture = engine::pictures_ahead_take(path);
+    if (!texture) texture = engine::texture_load(path, &failure);
     // The default texture stands in for it; tools that list missing pictures list it too.
     if (!failure.empty()) report_missing_asset("image", entry_name);
     return AddImage({entry_name, texture});
@@ -67,6 +69,7 @@ void TAsphyreImages::Delete(int index) {
 }
 
 void ReleaseImages() {
+    engine::pictures_ahead_discard();
     images_main.Clear();
     images_preview.Clear();
     images_scene_base = 0;

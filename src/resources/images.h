@@ -19,8 +19,9 @@ public:
     // nullptr when the index is out of range.
     TAsphyreImage* Item(int index);
     int AddImage(const TAsphyreImage& entry);
-    // Loads a picture through the engine; an empty name takes the file name without folder
-    // and extension. Names are cut to 16 characters.
+    // Loads a picture through the engine, or takes its texture when it was decoded ahead; an
+    // empty name takes the file name without folder and extension. Names are cut to 16
+    // characters.
     int LoadImage(const std::string& path, const std::string& name);
     void Delete(int index);
     void Clear();
@@ -46,10 +47,13 @@ extern int images_scene_base;
 void LoadImageFolder(const std::string& folder, bool keep_base);
 void LoadSplashImages();
 void LoadCommonImages();
+// Starts decoding the scene's pictures ahead, for the LoadSceneImages to come.
+void PrepareSceneImages(const std::string& scene_name);
+// Takes what was decoded ahead and loads the rest; nothing decoded ahead is kept after it.
 void LoadSceneImages(const std::string& scene_name);
 void LoadPreviewImages();
-// Frees every picture of both libraries; the program calls it once the engine has shut
-// down, so that nothing the game loaded is left unreleased at exit.
+// Frees every picture of both libraries and whatever was decoded ahead; the program calls it
+// once the engine has shut down, so that nothing the game loaded is left unreleased at exit.
 void ReleaseImages();
 
 }  // namespace resources

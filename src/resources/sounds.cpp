@@ -68,21 +68,20 @@ tsound* tsounds::effect_for(const std::string& name) {
 }
 
 void tsounds::release_ambience() {
-    if (ambience == nullptr) return;
-    engine::sound_stop(ambience, -1);
-    engine::sound_delete(ambience);
-    ambience = nullptr;
+    if (ambience == 0) return;
+    engine::stream_stop(ambience);
+    ambience = 0;
 }
 
 void tsounds::PlaySound(const std::string& name, bool loop) {
     if (is_scene_name(name)) {
-        // A loop the caller forgot to stop would otherwise stay loaded for good.
+        // A loop the caller forgot to stop would otherwise play on for good. Streamed, the loop
+        // costs the scene's start no more than opening its file.
         release_ambience();
         const std::string path = core::data_folder + "sounds/" + name + ".ogg";
-        ambience = engine::sound_load(path, 1);
-        if (!engine::sound_decoded(ambience)) report_missing_asset("sound", name);
-        engine::sound_play(ambience, loop);
-        engine::sound_set_volume(ambience, -1, engine_volume(volume));
+        ambience = engine::stream_play(path, loop);
+        if (ambience == 0) report_missing_asset("sound", name);
+        engine::stream_set_volume(ambience, engine_volume(volume));
         return;
     }
     tsound* effect = effect_for(name);

@@ -1,6 +1,6 @@
 #pragma once
 // The sound bank: every effect of the sounds folder decoded once and played by name, plus the
-// current scene's ambience loop, loaded when it is played and released when it is stopped.
+// current scene's ambience loop, streamed from its file while it plays, like the music.
 #include <array>
 #include <string>
 
@@ -26,18 +26,19 @@ public:
     void LoadSounds(const std::string& folder);
     // The first entry named exactly `name`; 0 when there is none.
     int IndexOfSound(const std::string& name) const;
-    // A scene name ("scene1" to "scene12") replaces the ambience loop; any other name plays
-    // its effect on a free voice. A name the bank lacks plays entry 0, an empty bank nothing.
+    // A scene name ("scene1" to "scene12") replaces the ambience loop, which streams at the
+    // volume of the moment; any other name plays its effect on a free voice. A name the bank
+    // lacks plays entry 0, an empty bank nothing.
     void PlaySound(const std::string& name, bool loop);
-    // A scene name stops and releases the ambience loop; an effect stops its latest play.
+    // A scene name stops the ambience loop's stream; an effect stops its latest play.
     void StopSound(const std::string& name);
     // Sets every effect's latest voice to `volume`; the ambience loop keeps its own.
     void ApplySoundVolume();
     // Frees every loaded sound; the program calls it once the engine has shut down.
     void ReleaseSounds();
 
-    engine::Sound* ambience = nullptr;
-    int volume = 0;  // 0 to 100
+    int ambience = 0;  // the ambience loop's stream; 0 while none plays
+    int volume = 0;    // 0 to 100
     std::array<tsound, capacity> entries;
     int count = 0;
 
