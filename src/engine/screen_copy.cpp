@@ -53,6 +53,42 @@ std::uint32_t tinted(std::uint32_t premultiplied, const Tint& tint) {
     return left << 24 | r << 16 | g << 8 | b;
 }
 
+// R G B A texels premultiplied by their alpha, into A R G B words. Every channel is
+// channel x alpha / 255 rounded down, which (t + 1 + t / 256) / 256 gives exactly for any
+// product t of two bytes.
+void premultiply(const std::uint8_t* rgba, std::uint32_t* out, std::size_t count) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto half = [&](__m128i texels) {
+        const __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i product = _mm_mullo_epi16(texels, alpha);
+        const __m128i divided = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        // R G B A lanes into B G R A, the byte order of an A R G B word.
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(divided, _MM_SHUFFLE(3, 0, 1, 2)),
+                                   _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + i * 4));
+        const __m128i colours = _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)),
+                                                 half(_mm_unpackhi_epi8(texels, zero)));
+        const __m128i words =
+            _mm_or_si128(_mm_andnot_si128(alpha_byte, colours), _mm_and_si128(texels, alpha_byte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), words);
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint8_t* texel = rgba + i * 4;
+        const unsigned a = texel[3];
+        out[i] = a << 24 | (texel[0] * a / 255u) << 16 | (texel[1] * a / 255u) << 8 |
+                 texel[2] * a / 255u;
+    }
+}
+
 const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
     TextureGpu& gpu = *picture.gpu;
     if (gpu.target && gpu.pixels_stale) {
@@ -64,14 +100,50 @@ const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
     std::vector<std::uint32_t>& out = gpu.premultiplied;
     if (out.empty()) {
         out.resize(picture.pixels.size() / 4);
-        const std::uint8_t* rgba = picture.pixels.data();
-        for (std::size_t i = 0; i < out.size(); ++i, rgba += 4) {
-            const unsigned a = rgba[3];
-            out[i] = a << 24 | (rgba[0] * a / 255u) << 16 | (rgba[1] * a / 255u) << 8 |
-                     rgba[2] * a / 255u;
-        }
+        premultiply(picture.pixels.data(), out.data(), out.size());
     }
     return out;
+}
+
+// The texel under each pixel of a screen row, four at a time.
+void gather_row(const std::uint32_t* __restrict texels, const int* __restrict columns, int count,
+                std::uint32_t* __restrict row) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        row[x] = texels[columns[x]];
+        row[x + 1] = texels[columns[x + 1]];
+        row[x + 2] = texels[columns[x + 2]];
+        row[x + 3] = texels[columns[x + 3]];
+    }
+    for (; x < count; ++x) {
+        row[x] = texels[columns[x]];
+    }
+}
+
+// The texels of a screen row under the tint, in place: what tinted() does, four at a time.
+void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
+    const __m128i factors =
+        _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
+                      lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        const __m128i texels = _mm_loadu_si128(at);
+        const __m128i low =
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), factors), 8);
+        const __m128i high =
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), factors), 8);
+        // 255 - alpha is alpha with its bits flipped.
+        _mm_storeu_si128(at, _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
+    }
+#endif
+    for (; i < count; ++i) {
+        row[i] = tinted(row[i], tint);
+    }
 }
 
 void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
@@ -96,8 +168,34 @@ void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
 }
 
 // Over: the premultiplied colour plus the pixel below scaled by what the texel leaves of it.
+// The two never carry into the next channel: the colour is at most the texel's alpha, and
+// the pixel below is scaled to less than what is left.
 void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto scaled = [](__m128i below, __m128i texels) {
+        const __m128i left = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_srli_epi16(_mm_mullo_epi16(below, left), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i kept = _mm_packus_epi16(
+            scaled(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero)),
+            scaled(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero)));
+        const __m128i over =
+            _mm_or_si128(_mm_adds_epu8(_mm_andnot_si128(alpha_byte, texels), kept), alpha_byte);
+        // A clear texel leaves the pixel below as it was.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha_byte), alpha_byte);
+        _mm_storeu_si128(at,
+                         _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, over)));
+    }
+#endif
+    for (; i < count; ++i) {
         const std::uint32_t texel = row[i];
         const std::uint32_t left = texel >> 24;
         if (left == 255) continue;
@@ -187,9 +285,8 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
         if (texel_row != prepared_row) {
             const std::uint32_t* texels =
                 premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
-            for (std::size_t x = 0; x < columns.size(); ++x) {
-                row[x] = tinted(texels[columns[x]], tint);
-            }
+            gather_row(texels, columns.data(), count, row.data());
+            tint_row(row.data(), count, tint);
             prepared_row = texel_row;
         }
         auto* pixels =
