@@ -18,6 +18,7 @@
 #include "engine/internal.h"
 #include "engine/render.h"
 #include "engine/texture_gpu.h"
+#include "engine/turned.h"
 
 namespace engine::detail {
 
@@ -123,6 +124,13 @@ void gather_row(const std::uint32_t* __restrict texels, const int* __restrict co
 // The texels of a screen row under the tint, in place: what tinted() does, four at a time.
 void tint_row(std::uint32_t* row, int count, const Tint& tint) {
     int i = 0;
+    // White at full alpha changes only the alpha into what is left below.
+    if (tint.white && tint.alpha == 256) {
+        for (; i < count; ++i) {
+            row[i] ^= 0xFF000000u;
+        }
+        return;
+    }
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
@@ -236,63 +244,70 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
     }
 }
 
-}  // namespace
+// The part of a quad inside the clip rectangle, in whole pixels.
+struct Cut {
+    int left, right, top, bottom;
+};
 
-bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                      const Quad& quad) {
-    State& s = state();
-    SDL_Surface* screen = s.offscreen;
-    if (!s.headless || render().target || !screen ||
-        screen->format->format != SDL_PIXELFORMAT_ARGB8888 || quad.x[1] <= quad.x[0] ||
-        quad.y[3] <= quad.y[0] || picture.pixels.empty()) {
-        return false;
-    }
-    // An untinted copy at its own size is the one the renderer blends fast.
+// False when the quad does not go straight onto the headless screen.
+bool onto_headless_screen(const Quad& quad) {
+    const State& s = state();
+    const SDL_Surface* screen = s.offscreen;
+    return s.headless && !render().target && screen &&
+           screen->format->format == SDL_PIXELFORMAT_ARGB8888 && quad.x[1] > quad.x[0] &&
+           quad.y[3] > quad.y[0];
+}
+
+// An untinted copy at its own size is the one the renderer blends fast.
+bool left_to_renderer(const Quad& quad, float source_w, float source_h, SDL_BlendMode blend) {
     const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
                           std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
-    const bool unscaled = quad.x[1] - quad.x[0] == source.w && quad.y[3] - quad.y[0] == source.h;
-    if (unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted))) {
-        return false;
-    }
-    if (!s.rasterise_screen) return true;
+    const bool unscaled = quad.x[1] - quad.x[0] == source_w && quad.y[3] - quad.y[0] == source_h;
+    return unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted));
+}
+
+Cut cut_to_clip(const Quad& quad) {
     const SDL_Rect& clip = render().clip_rect;
-    const int left = std::max(clip.x, static_cast<int>(std::lround(quad.x[0])));
-    const int right = std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1])));
-    const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
-    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
-    if (left >= right || top >= bottom) return true;
-    static std::vector<int> columns;
-    static std::vector<int> rows;
+    return {std::max(clip.x, static_cast<int>(std::lround(quad.x[0]))),
+            std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1]))),
+            std::max(clip.y, static_cast<int>(std::lround(quad.y[0]))),
+            std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])))};
+}
+
+// The texel column under each pixel of a cut's row, and the texel row under each of its rows.
+std::vector<int> columns;
+std::vector<int> rows;
+
+// Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
+// row of the picture, indexed by the columns.
+template <typename TexelsOf>
+void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf texels_of) {
     static std::vector<std::uint32_t> row;
-    texels_under(quad.x[0], quad.x[1], source.x, source.w, left, right, picture.width, columns);
-    texels_under(quad.y[0], quad.y[3], source.y, source.h, top, bottom, picture.height, rows);
-    row.resize(columns.size());
+    const int count = cut.right - cut.left;
+    row.resize(static_cast<std::size_t>(count));
     // Everything queued before must be on the screen first.
     batch_submit();
-    SDL_RenderFlush(s.renderer);
-    const int count = right - left;
-    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    SDL_RenderFlush(state().renderer);
+    SDL_Surface* screen = state().offscreen;
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
     int prepared_row = -1;
-    for (int y = top; y < bottom; ++y) {
-        const int texel_row = rows[static_cast<std::size_t>(y - top)];
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        const int texel_row = rows[static_cast<std::size_t>(y - cut.top)];
         if (gradient) {
             tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
             prepared_row = -1;
         }
         if (texel_row != prepared_row) {
-            const std::uint32_t* texels =
-                premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
-            gather_row(texels, columns.data(), count, row.data());
+            gather_row(texels_of(texel_row), columns.data(), count, row.data());
             tint_row(row.data(), count, tint);
             prepared_row = texel_row;
         }
         auto* pixels =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
                                              static_cast<std::size_t>(y) * screen->pitch) +
-            left;
+            cut.left;
         if (blend == SDL_BLENDMODE_ADD) {
             add_row(pixels, row.data(), count);
         } else if (blend == SDL_BLENDMODE_BLEND) {
@@ -301,7 +316,104 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
             cover_row(pixels, row.data(), count);
         }
     }
+}
+
+}  // namespace
+
+bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                      const Quad& quad) {
+    if (!onto_headless_screen(quad) || picture.pixels.empty() ||
+        left_to_renderer(quad, source.w, source.h, blend)) {
+        return false;
+    }
+    if (!state().rasterise_screen) return true;
+    const Cut cut = cut_to_clip(quad);
+    if (cut.left >= cut.right || cut.top >= cut.bottom) return true;
+    texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
+                 columns);
+    texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
+                 rows);
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    draw_rows(quad, blend, cut, [&](int texel_row) {
+        return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
+    });
     return true;
+}
+
+namespace {
+
+bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_BlendMode blend,
+                             const Quad& quad) {
+    if (!onto_headless_screen(quad) || picture.pixels.empty() ||
+        left_to_renderer(quad, static_cast<float>(turn.width), static_cast<float>(turn.height),
+                         blend)) {
+        return false;
+    }
+    const Cut cut = cut_to_clip(quad);
+    const double shown =
+        static_cast<double>(std::max(0, cut.right - cut.left)) * std::max(0, cut.bottom - cut.top);
+    const double whole = static_cast<double>(quad.x[1] - quad.x[0]) * (quad.y[3] - quad.y[0]);
+    // A turned copy that mostly shows is worth making once and keeping.
+    if (shown >= whole / 2) return false;
+    if (!state().rasterise_screen || shown == 0) return true;
+    texels_under(quad.x[0], quad.x[1], 0, static_cast<float>(turn.width), cut.left, cut.right,
+                 turn.width, columns);
+    texels_under(quad.y[0], quad.y[3], 0, static_cast<float>(turn.height), cut.top, cut.bottom,
+                 turn.height, rows);
+    // Only the columns that show are turned, counted from the first of them.
+    const int first = columns.front();
+    const int last = columns.back() + 1;
+    for (int& column : columns)
+        column -= first;
+    static std::vector<std::uint32_t> turned;
+    static std::vector<std::uint32_t> premultiplied;
+    turned.resize(static_cast<std::size_t>(last - first));
+    premultiplied.resize(turned.size());
+    draw_rows(quad, blend, cut, [&](int texel_row) {
+        turned_row(picture, turn, texel_row, first, last, turned.data());
+        premultiply(reinterpret_cast<const std::uint8_t*>(turned.data()), premultiplied.data(),
+                    premultiplied.size());
+        return premultiplied.data();
+    });
+    return true;
+}
+
+// Whether a sprite's turned copy would lie wholly inside the clip rectangle, wherever it is
+// turned: then it shows whole, and the turn need not be worked out.
+bool shows_whole(const Sprite& sprite) {
+    const float radius = std::hypot(sprite.w, sprite.h) / 2;
+    const float cx = sprite.x + sprite.w / 2;
+    const float cy = sprite.y + sprite.h / 2;
+    const SDL_FPoint first = to_destination(cx - radius, cy - radius);
+    const SDL_FPoint last = to_destination(cx + radius, cy + radius);
+    const SDL_Rect& clip = render().clip_rect;
+    return first.x >= static_cast<float>(clip.x) && first.y >= static_cast<float>(clip.y) &&
+           last.x <= static_cast<float>(clip.x + clip.w) &&
+           last.y <= static_cast<float>(clip.y + clip.h);
+}
+
+}  // namespace
+
+bool turn_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
+                      std::uint32_t colour) {
+    if (render().colour == ColourMode::set || shows_whole(sprite)) return false;
+    const TurnStep turn = turn_step(picture, sprite.angle);
+    if (keeps_turned_copy(picture, turn)) return false;
+    const float w = static_cast<float>(turn.width) * scale;
+    const float h = static_cast<float>(turn.height) * scale;
+    const float x = sprite.x + (sprite.w - w) / 2;
+    const float y = sprite.y + (sprite.h - h) / 2;
+    const SDL_FPoint first = to_destination(x, y);
+    const SDL_FPoint last = to_destination(x + w, y + h);
+    const SDL_Color vertex = vertex_colour(colour);
+    const Quad quad{{first.x, last.x, last.x, first.x},
+                    {first.y, first.y, last.y, last.y},
+                    {vertex, vertex, vertex, vertex}};
+    // At alpha 0 it would leave every pixel as it was.
+    if (vertex.a == 0) return onto_headless_screen(quad);
+    const SDL_BlendMode blend =
+        render().blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return copy_turned_onto_screen(picture, turn, blend, quad);
 }
 
 }  // namespace engine::detail

@@ -10,5 +10,12 @@ namespace engine::detail {
 // drawing onto the headless screen, and the quad must go to the renderer.
 bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
                       const Quad& quad);
+// A plain sprite of the picture turned and scaled alike both ways by `scale`, in one colour,
+// drawn straight onto the headless screen when less than half of its turned copy would show
+// there (a large glow reaching past the screen's edges) and the angle is new: only the part
+// that shows is turned, each pixel as the turned copy would show it. False when the turned
+// copy is to be drawn.
+bool turn_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
+                      std::uint32_t colour);
 
 }  // namespace engine::detail
