@@ -31,6 +31,10 @@ struct Tint {
     bool white;
 };
 
+bool white_at_full_alpha(const Tint& tint) {
+    return tint.white && tint.alpha == 256;
+}
+
 Tint tint_of(SDL_Color colour) {
     const auto factor = [&](unsigned channel) {
         return channel * colour.a / 255u + (channel * colour.a >= 255u ? 1u : 0u);
@@ -125,12 +129,7 @@ void gather_row(const std::uint32_t* __restrict texels, const int* __restrict co
 void tint_row(std::uint32_t* row, int count, const Tint& tint) {
     int i = 0;
     // White at full alpha changes only the alpha into what is left below.
-    if (tint.white && tint.alpha == 256) {
-        for (; i < count; ++i) {
-            row[i] ^= 0xFF000000u;
-        }
-        return;
-    }
+    const bool untinted = white_at_full_alpha(tint);
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
@@ -138,6 +137,10 @@ void tint_row(std::uint32_t* row, int count, const Tint& tint) {
         _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
                       lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
     const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; untinted && i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), alpha_byte));
+    }
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(row + i);
         const __m128i texels = _mm_loadu_si128(at);
@@ -150,7 +153,7 @@ void tint_row(std::uint32_t* row, int count, const Tint& tint) {
     }
 #endif
     for (; i < count; ++i) {
-        row[i] = tinted(row[i], tint);
+        row[i] = untinted ? row[i] ^ 0xFF000000u : tinted(row[i], tint);
     }
 }
 
@@ -301,7 +304,10 @@ void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf t
         }
         if (texel_row != prepared_row) {
             gather_row(texels_of(texel_row), columns.data(), count, row.data());
-            tint_row(row.data(), count, tint);
+            // Covering in white at full alpha takes the texels as they are.
+            if (blend != SDL_BLENDMODE_NONE || !white_at_full_alpha(tint)) {
+                tint_row(row.data(), count, tint);
+            }
             prepared_row = texel_row;
         }
         auto* pixels =
