@@ -252,9 +252,9 @@ struct Cut {
     int left, right, top, bottom;
 };
 
-// False when the quad does not go straight onto the headless screen.
-bool onto_headless_screen(const Quad& quad) {
-    const State& s = state();
+// False when the quad does not go straight onto the headless screen. Inline, as it runs for
+// every particle.
+inline bool onto_headless_screen(const State& s, const Quad& quad) {
     const SDL_Surface* screen = s.offscreen;
     return s.headless && !render().target && screen &&
            screen->format->format == SDL_PIXELFORMAT_ARGB8888 && quad.x[1] > quad.x[0] &&
@@ -262,7 +262,8 @@ bool onto_headless_screen(const Quad& quad) {
 }
 
 // An untinted copy at its own size is the one the renderer blends fast.
-bool left_to_renderer(const Quad& quad, float source_w, float source_h, SDL_BlendMode blend) {
+inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
+                             SDL_BlendMode blend) {
     const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
                           std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
     const bool unscaled = quad.x[1] - quad.x[0] == source_w && quad.y[3] - quad.y[0] == source_h;
@@ -328,11 +329,12 @@ void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf t
 
 bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
                       const Quad& quad) {
-    if (!onto_headless_screen(quad) || picture.pixels.empty() ||
+    const State& s = state();
+    if (!onto_headless_screen(s, quad) || picture.pixels.empty() ||
         left_to_renderer(quad, source.w, source.h, blend)) {
         return false;
     }
-    if (!state().rasterise_screen) return true;
+    if (!s.rasterise_screen) return true;
     const Cut cut = cut_to_clip(quad);
     if (cut.left >= cut.right || cut.top >= cut.bottom) return true;
     texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
@@ -350,7 +352,7 @@ namespace {
 
 bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_BlendMode blend,
                              const Quad& quad) {
-    if (!onto_headless_screen(quad) || picture.pixels.empty() ||
+    if (!onto_headless_screen(state(), quad) || picture.pixels.empty() ||
         left_to_renderer(quad, static_cast<float>(turn.width), static_cast<float>(turn.height),
                          blend)) {
         return false;
@@ -400,8 +402,8 @@ bool shows_whole(const Sprite& sprite) {
 
 }  // namespace
 
-bool turn_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
-                      std::uint32_t colour) {
+bool turn_large_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
+                            std::uint32_t colour) {
     if (render().colour == ColourMode::set || shows_whole(sprite)) return false;
     const TurnStep turn = turn_step(picture, sprite.angle);
     if (keeps_turned_copy(picture, turn)) return false;
@@ -416,7 +418,7 @@ bool turn_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
                     {first.y, first.y, last.y, last.y},
                     {vertex, vertex, vertex, vertex}};
     // At alpha 0 it would leave every pixel as it was.
-    if (vertex.a == 0) return onto_headless_screen(quad);
+    if (vertex.a == 0) return onto_headless_screen(state(), quad);
     const SDL_BlendMode blend =
         render().blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     return copy_turned_onto_screen(picture, turn, blend, quad);

@@ -97,7 +97,7 @@ struct StepIndex {
     bool odd_quarter;
 };
 
-StepIndex step_index(int steps, float angle) {
+inline StepIndex step_index(int steps, float angle) {
     // Steps are a power of two, so the mask wraps negative steps too.
     const int step =
         static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
@@ -151,7 +151,7 @@ void turned_row(const Texture& texture, const TurnStep& turn, int y, int first, 
 
 namespace {
 
-TurnedCopies& copies_of(const Texture& texture) {
+inline TurnedCopies& copies_of(const Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) {
         gpu.turned.reset(new TurnedCopies);
