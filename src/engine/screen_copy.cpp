@@ -2,7 +2,9 @@
 // tinted or scaled copy pixel by pixel in general code, at several times the cost of an
 // untinted copy at its own size (which it is left to do); here a row of the picture is tinted and
 // premultiplied once for every screen row that shows it, and each pixel then costs an add
-// (additive) or a multiply and an add (blended).
+// (additive) or a multiply and an add (blended), four pixels at a time. A large glow turned
+// at a new angle and reaching far past the screen's edges is turned here too, only the part
+// of its turned copy that shows.
 #include "engine/screen_copy.h"
 
 #include <algorithm>
@@ -282,6 +284,29 @@ Cut cut_to_clip(const Quad& quad) {
 std::vector<int> columns;
 std::vector<int> rows;
 
+// The tinted texels under a row of the cut's pixels. A magnified picture, whose texels each
+// show in more than one pixel, is tinted before its texels are spread over the row.
+void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_BlendMode blend,
+                 std::uint32_t* row) {
+    // Covering in white at full alpha takes the texels as they are.
+    if (blend == SDL_BLENDMODE_NONE && white_at_full_alpha(tint)) {
+        gather_row(texels, columns.data(), count, row);
+        return;
+    }
+    const int first = columns.front();
+    const int last = columns.back() + 1;
+    if (last - first >= count) {
+        gather_row(texels, columns.data(), count, row);
+        tint_row(row, count, tint);
+        return;
+    }
+    static std::vector<std::uint32_t> tinted_texels;
+    tinted_texels.resize(static_cast<std::size_t>(last));
+    std::copy(texels + first, texels + last, tinted_texels.begin() + first);
+    tint_row(tinted_texels.data() + first, last - first, tint);
+    gather_row(tinted_texels.data(), columns.data(), count, row);
+}
+
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
 // row of the picture, indexed by the columns.
 template <typename TexelsOf>
@@ -304,11 +329,7 @@ void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf t
             prepared_row = -1;
         }
         if (texel_row != prepared_row) {
-            gather_row(texels_of(texel_row), columns.data(), count, row.data());
-            // Covering in white at full alpha takes the texels as they are.
-            if (blend != SDL_BLENDMODE_NONE || !white_at_full_alpha(tint)) {
-                tint_row(row.data(), count, tint);
-            }
+            prepare_row(texels_of(texel_row), count, tint, blend, row.data());
             prepared_row = texel_row;
         }
         auto* pixels =
