@@ -504,3 +504,52 @@ TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
     engine::texture_delete(red);
     engine::texture_delete(green);
 }
+
+// A turned glow magnified far past the screen's edges is turned, the first time its angle is
+// drawn, only where it shows; from the second time on it is drawn from its turned copy. Both
+// ways land the same pixels, added and blended, tinted and translucent.
+TEST(EngineDraw, AGlowPastTheScreensEdgesShowsAsItsTurnedCopyWould) {
+    constexpr int w = 64;
+    constexpr int h = 48;
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            texels.insert(texels.end(),
+                          {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                           static_cast<std::uint8_t>((x ^ y) * 3),
+                           static_cast<std::uint8_t>((x + y) % 3 ? 255 : 120)});
+        }
+    }
+    Texture* glow = nullptr;
+    std::vector<std::uint32_t> first_frame;
+    render_fixture::Run run;
+    run.frames = 2;
+    run.load = [&] { glow = engine::texture_from_pixels(w, h, texels.data()); };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        engine::fill_rect(0, 0, 1024, 768, 0x404040, 255);
+        modes(BlendMode::add, ColourMode::mix);
+        draw(glow, 512 - w * 10, 384 - h * 10, w * 20, h * 20, 0xC0FFA040, 17);
+        modes(BlendMode::normal, ColourMode::mix);
+        draw(glow, 512 - w * 10, 384 - h * 10, w * 20, h * 20, 0xC8FFFFFF, -23);
+    };
+    run.before_frame = [&](long frame) {
+        if (frame != 1) return;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                first_frame.push_back(engine::headless::pixel(x, y));
+            }
+        }
+    };
+    ASSERT_TRUE(run_headless(run));
+    ASSERT_EQ(first_frame.size(), 1024u * 768u);
+    EXPECT_FALSE(pixel_is(512, 384, 0x404040, 0)) << "the glows show";
+    int differing = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            differing += engine::headless::pixel(x, y) != first_frame[y * 1024u + x];
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    engine::texture_delete(glow);
+}

@@ -6,6 +6,7 @@
 #include "engine/batch.h"
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/screen_copy.h"
 #include "engine/texture_gpu.h"
 
 namespace engine {
@@ -143,14 +144,15 @@ bool draw_turned(const Texture& texture, const Sprite& sprite) {
     const float scale_y = sprite.h / static_cast<float>(texture.height);
     const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
     if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
+    const std::uint32_t colour =
+        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
+                              : sprite.colour;
+    if (alike && detail::turn_onto_screen(texture, sprite, scale_x, colour)) return true;
     const detail::Turned turned = detail::turned_copy(texture, sprite.angle);
     const float w =
         static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
     const float h =
         static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
-    const std::uint32_t colour =
-        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
-                              : sprite.colour;
     draw_upright(*turned.texture, sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w,
                  h, colour);
     return true;

@@ -2,7 +2,9 @@
 // tinted or scaled copy pixel by pixel in general code, at several times the cost of an
 // untinted copy at its own size (which it is left to do); here a row of the picture is tinted and
 // premultiplied once for every screen row that shows it, and each pixel then costs an add
-// (additive) or a multiply and an add (blended).
+// (additive) or a multiply and an add (blended), four pixels at a time. A large glow turned
+// at a new angle and reaching far past the screen's edges is turned here too, only the part
+// of its turned copy that shows.
 #include "engine/screen_copy.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "engine/internal.h"
 #include "engine/render.h"
 #include "engine/texture_gpu.h"
+#include "engine/turned.h"
 
 namespace engine::detail {
 
@@ -29,6 +32,10 @@ struct Tint {
     std::uint32_t red, green, blue, alpha;
     bool white;
 };
+
+bool white_at_full_alpha(const Tint& tint) {
+    return tint.white && tint.alpha == 256;
+}
 
 Tint tint_of(SDL_Color colour) {
     const auto factor = [&](unsigned channel) {
@@ -53,6 +60,42 @@ std::uint32_t tinted(std::uint32_t premultiplied, const Tint& tint) {
     return left << 24 | r << 16 | g << 8 | b;
 }
 
+// R G B A texels premultiplied by their alpha, into A R G B words. Every channel is
+// channel x alpha / 255 rounded down, which (t + 1 + t / 256) / 256 gives exactly for any
+// product t of two bytes.
+void premultiply(const std::uint8_t* rgba, std::uint32_t* out, std::size_t count) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto half = [&](__m128i texels) {
+        const __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i product = _mm_mullo_epi16(texels, alpha);
+        const __m128i divided = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        // R G B A lanes into B G R A, the byte order of an A R G B word.
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(divided, _MM_SHUFFLE(3, 0, 1, 2)),
+                                   _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + i * 4));
+        const __m128i colours = _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)),
+                                                 half(_mm_unpackhi_epi8(texels, zero)));
+        const __m128i words =
+            _mm_or_si128(_mm_andnot_si128(alpha_byte, colours), _mm_and_si128(texels, alpha_byte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), words);
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint8_t* texel = rgba + i * 4;
+        const unsigned a = texel[3];
+        out[i] = a << 24 | (texel[0] * a / 255u) << 16 | (texel[1] * a / 255u) << 8 |
+                 texel[2] * a / 255u;
+    }
+}
+
 const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
     TextureGpu& gpu = *picture.gpu;
     if (gpu.target && gpu.pixels_stale) {
@@ -64,14 +107,56 @@ const std::vector<std::uint32_t>& premultiplied_of(const Texture& picture) {
     std::vector<std::uint32_t>& out = gpu.premultiplied;
     if (out.empty()) {
         out.resize(picture.pixels.size() / 4);
-        const std::uint8_t* rgba = picture.pixels.data();
-        for (std::size_t i = 0; i < out.size(); ++i, rgba += 4) {
-            const unsigned a = rgba[3];
-            out[i] = a << 24 | (rgba[0] * a / 255u) << 16 | (rgba[1] * a / 255u) << 8 |
-                     rgba[2] * a / 255u;
-        }
+        premultiply(picture.pixels.data(), out.data(), out.size());
     }
     return out;
+}
+
+// The texel under each pixel of a screen row, four at a time.
+void gather_row(const std::uint32_t* __restrict texels, const int* __restrict columns, int count,
+                std::uint32_t* __restrict row) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        row[x] = texels[columns[x]];
+        row[x + 1] = texels[columns[x + 1]];
+        row[x + 2] = texels[columns[x + 2]];
+        row[x + 3] = texels[columns[x + 3]];
+    }
+    for (; x < count; ++x) {
+        row[x] = texels[columns[x]];
+    }
+}
+
+// The texels of a screen row under the tint, in place: what tinted() does, four at a time.
+void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+    int i = 0;
+    // White at full alpha changes only the alpha into what is left below.
+    const bool untinted = white_at_full_alpha(tint);
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
+    const __m128i factors =
+        _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
+                      lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; untinted && i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), alpha_byte));
+    }
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        const __m128i texels = _mm_loadu_si128(at);
+        const __m128i low =
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), factors), 8);
+        const __m128i high =
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), factors), 8);
+        // 255 - alpha is alpha with its bits flipped.
+        _mm_storeu_si128(at, _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
+    }
+#endif
+    for (; i < count; ++i) {
+        row[i] = untinted ? row[i] ^ 0xFF000000u : tinted(row[i], tint);
+    }
 }
 
 void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
@@ -96,8 +181,34 @@ void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
 }
 
 // Over: the premultiplied colour plus the pixel below scaled by what the texel leaves of it.
+// The two never carry into the next channel: the colour is at most the texel's alpha, and
+// the pixel below is scaled to less than what is left.
 void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto scaled = [](__m128i below, __m128i texels) {
+        const __m128i left = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_srli_epi16(_mm_mullo_epi16(below, left), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i kept = _mm_packus_epi16(
+            scaled(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero)),
+            scaled(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero)));
+        const __m128i over =
+            _mm_or_si128(_mm_adds_epu8(_mm_andnot_si128(alpha_byte, texels), kept), alpha_byte);
+        // A clear texel leaves the pixel below as it was.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alpha_byte), alpha_byte);
+        _mm_storeu_si128(at,
+                         _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, over)));
+    }
+#endif
+    for (; i < count; ++i) {
         const std::uint32_t texel = row[i];
         const std::uint32_t left = texel >> 24;
         if (left == 255) continue;
@@ -138,64 +249,93 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
     }
 }
 
-}  // namespace
+// The part of a quad inside the clip rectangle, in whole pixels.
+struct Cut {
+    int left, right, top, bottom;
+};
 
-bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                      const Quad& quad) {
-    State& s = state();
-    SDL_Surface* screen = s.offscreen;
-    if (!s.headless || render().target || !screen ||
-        screen->format->format != SDL_PIXELFORMAT_ARGB8888 || quad.x[1] <= quad.x[0] ||
-        quad.y[3] <= quad.y[0] || picture.pixels.empty()) {
-        return false;
-    }
-    // An untinted copy at its own size is the one the renderer blends fast.
+// False when the quad does not go straight onto the headless screen. Inline, as it runs for
+// every particle.
+inline bool onto_headless_screen(const State& s, const Quad& quad) {
+    const SDL_Surface* screen = s.offscreen;
+    return s.headless && !render().target && screen &&
+           screen->format->format == SDL_PIXELFORMAT_ARGB8888 && quad.x[1] > quad.x[0] &&
+           quad.y[3] > quad.y[0];
+}
+
+// An untinted copy at its own size is the one the renderer blends fast.
+inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
+                             SDL_BlendMode blend) {
     const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
                           std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
-    const bool unscaled = quad.x[1] - quad.x[0] == source.w && quad.y[3] - quad.y[0] == source.h;
-    if (unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted))) {
-        return false;
-    }
-    if (!s.rasterise_screen) return true;
+    const bool unscaled = quad.x[1] - quad.x[0] == source_w && quad.y[3] - quad.y[0] == source_h;
+    return unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted));
+}
+
+Cut cut_to_clip(const Quad& quad) {
     const SDL_Rect& clip = render().clip_rect;
-    const int left = std::max(clip.x, static_cast<int>(std::lround(quad.x[0])));
-    const int right = std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1])));
-    const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
-    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
-    if (left >= right || top >= bottom) return true;
-    static std::vector<int> columns;
-    static std::vector<int> rows;
+    return {std::max(clip.x, static_cast<int>(std::lround(quad.x[0]))),
+            std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1]))),
+            std::max(clip.y, static_cast<int>(std::lround(quad.y[0]))),
+            std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])))};
+}
+
+// The texel column under each pixel of a cut's row, and the texel row under each of its rows.
+std::vector<int> columns;
+std::vector<int> rows;
+
+// The tinted texels under a row of the cut's pixels. A magnified picture, whose texels each
+// show in more than one pixel, is tinted before its texels are spread over the row.
+void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_BlendMode blend,
+                 std::uint32_t* row) {
+    // Covering in white at full alpha takes the texels as they are.
+    if (blend == SDL_BLENDMODE_NONE && white_at_full_alpha(tint)) {
+        gather_row(texels, columns.data(), count, row);
+        return;
+    }
+    const int first = columns.front();
+    const int last = columns.back() + 1;
+    if (last - first >= count) {
+        gather_row(texels, columns.data(), count, row);
+        tint_row(row, count, tint);
+        return;
+    }
+    static std::vector<std::uint32_t> tinted_texels;
+    tinted_texels.resize(static_cast<std::size_t>(last));
+    std::copy(texels + first, texels + last, tinted_texels.begin() + first);
+    tint_row(tinted_texels.data() + first, last - first, tint);
+    gather_row(tinted_texels.data(), columns.data(), count, row);
+}
+
+// Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
+// row of the picture, indexed by the columns.
+template <typename TexelsOf>
+void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf texels_of) {
     static std::vector<std::uint32_t> row;
-    texels_under(quad.x[0], quad.x[1], source.x, source.w, left, right, picture.width, columns);
-    texels_under(quad.y[0], quad.y[3], source.y, source.h, top, bottom, picture.height, rows);
-    row.resize(columns.size());
+    const int count = cut.right - cut.left;
+    row.resize(static_cast<std::size_t>(count));
     // Everything queued before must be on the screen first.
     batch_submit();
-    SDL_RenderFlush(s.renderer);
-    const int count = right - left;
-    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    SDL_RenderFlush(state().renderer);
+    SDL_Surface* screen = state().offscreen;
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
     int prepared_row = -1;
-    for (int y = top; y < bottom; ++y) {
-        const int texel_row = rows[static_cast<std::size_t>(y - top)];
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        const int texel_row = rows[static_cast<std::size_t>(y - cut.top)];
         if (gradient) {
             tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
             prepared_row = -1;
         }
         if (texel_row != prepared_row) {
-            const std::uint32_t* texels =
-                premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
-            for (std::size_t x = 0; x < columns.size(); ++x) {
-                row[x] = tinted(texels[columns[x]], tint);
-            }
+            prepare_row(texels_of(texel_row), count, tint, blend, row.data());
             prepared_row = texel_row;
         }
         auto* pixels =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
                                              static_cast<std::size_t>(y) * screen->pitch) +
-            left;
+            cut.left;
         if (blend == SDL_BLENDMODE_ADD) {
             add_row(pixels, row.data(), count);
         } else if (blend == SDL_BLENDMODE_BLEND) {
@@ -204,7 +344,105 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
             cover_row(pixels, row.data(), count);
         }
     }
+}
+
+}  // namespace
+
+bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
+                      const Quad& quad) {
+    const State& s = state();
+    if (!onto_headless_screen(s, quad) || picture.pixels.empty() ||
+        left_to_renderer(quad, source.w, source.h, blend)) {
+        return false;
+    }
+    if (!s.rasterise_screen) return true;
+    const Cut cut = cut_to_clip(quad);
+    if (cut.left >= cut.right || cut.top >= cut.bottom) return true;
+    texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
+                 columns);
+    texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
+                 rows);
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    draw_rows(quad, blend, cut, [&](int texel_row) {
+        return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
+    });
     return true;
+}
+
+namespace {
+
+bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_BlendMode blend,
+                             const Quad& quad) {
+    if (!onto_headless_screen(state(), quad) || picture.pixels.empty() ||
+        left_to_renderer(quad, static_cast<float>(turn.width), static_cast<float>(turn.height),
+                         blend)) {
+        return false;
+    }
+    const Cut cut = cut_to_clip(quad);
+    const double shown =
+        static_cast<double>(std::max(0, cut.right - cut.left)) * std::max(0, cut.bottom - cut.top);
+    const double whole = static_cast<double>(quad.x[1] - quad.x[0]) * (quad.y[3] - quad.y[0]);
+    // A turned copy that mostly shows is worth making once and keeping.
+    if (shown >= whole / 2) return false;
+    if (!state().rasterise_screen || shown == 0) return true;
+    texels_under(quad.x[0], quad.x[1], 0, static_cast<float>(turn.width), cut.left, cut.right,
+                 turn.width, columns);
+    texels_under(quad.y[0], quad.y[3], 0, static_cast<float>(turn.height), cut.top, cut.bottom,
+                 turn.height, rows);
+    // Only the columns that show are turned, counted from the first of them.
+    const int first = columns.front();
+    const int last = columns.back() + 1;
+    for (int& column : columns)
+        column -= first;
+    static std::vector<std::uint32_t> turned;
+    static std::vector<std::uint32_t> premultiplied;
+    turned.resize(static_cast<std::size_t>(last - first));
+    premultiplied.resize(turned.size());
+    draw_rows(quad, blend, cut, [&](int texel_row) {
+        turned_row(picture, turn, texel_row, first, last, turned.data());
+        premultiply(reinterpret_cast<const std::uint8_t*>(turned.data()), premultiplied.data(),
+                    premultiplied.size());
+        return premultiplied.data();
+    });
+    return true;
+}
+
+// Whether a sprite's turned copy would lie wholly inside the clip rectangle, wherever it is
+// turned: then it shows whole, and the turn need not be worked out.
+bool shows_whole(const Sprite& sprite) {
+    const float radius = std::hypot(sprite.w, sprite.h) / 2;
+    const float cx = sprite.x + sprite.w / 2;
+    const float cy = sprite.y + sprite.h / 2;
+    const SDL_FPoint first = to_destination(cx - radius, cy - radius);
+    const SDL_FPoint last = to_destination(cx + radius, cy + radius);
+    const SDL_Rect& clip = render().clip_rect;
+    return first.x >= static_cast<float>(clip.x) && first.y >= static_cast<float>(clip.y) &&
+           last.x <= static_cast<float>(clip.x + clip.w) &&
+           last.y <= static_cast<float>(clip.y + clip.h);
+}
+
+}  // namespace
+
+bool turn_large_onto_screen(const Texture& picture, const Sprite& sprite, float scale,
+                            std::uint32_t colour) {
+    if (render().colour == ColourMode::set || shows_whole(sprite)) return false;
+    const TurnStep turn = turn_step(picture, sprite.angle);
+    if (keeps_turned_copy(picture, turn)) return false;
+    const float w = static_cast<float>(turn.width) * scale;
+    const float h = static_cast<float>(turn.height) * scale;
+    const float x = sprite.x + (sprite.w - w) / 2;
+    const float y = sprite.y + (sprite.h - h) / 2;
+    const SDL_FPoint first = to_destination(x, y);
+    const SDL_FPoint last = to_destination(x + w, y + h);
+    const SDL_Color vertex = vertex_colour(colour);
+    const Quad quad{{first.x, last.x, last.x, first.x},
+                    {first.y, first.y, last.y, last.y},
+                    {vertex, vertex, vertex, vertex}};
+    // At alpha 0 it would leave every pixel as it was.
+    if (vertex.a == 0) return onto_headless_screen(state(), quad);
+    const SDL_BlendMode blend =
+        render().blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return copy_turned_onto_screen(picture, turn, blend, quad);
 }
 
 }  // namespace engine::detail

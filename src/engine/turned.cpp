@@ -40,30 +40,14 @@ void turn_of(int step, int steps, float& cosine, float& sine) {
 
 // The picture turned clockwise about its centre, each pixel taking the texel under its
 // centre, as the renderer's triangles do; the corners around it stay transparent.
-Texture* make_turned(const Texture& texture, float cosine, float sine) {
-    const float w = static_cast<float>(texture.width);
-    const float h = static_cast<float>(texture.height);
-    const int turned_w = std::max(
-        1, static_cast<int>(std::ceil(std::fabs(w * cosine) + std::fabs(h * sine) - 1e-3f)));
-    const int turned_h = std::max(
-        1, static_cast<int>(std::ceil(std::fabs(w * sine) + std::fabs(h * cosine) - 1e-3f)));
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(turned_w) * turned_h * 4, 0);
-    const auto* source = reinterpret_cast<const std::uint32_t*>(texture.pixels.data());
+Texture* make_turned(const Texture& texture, const TurnStep& turn) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(turn.width) * turn.height * 4, 0);
     auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
-    for (int y = 0; y < turned_h; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - static_cast<float>(turned_h) / 2;
-        const float px = 0.5f - static_cast<float>(turned_w) / 2;
-        // Turned back: u = c px + s py, v = -s px + c py, from the picture's centre.
-        float u = cosine * px + sine * py + w / 2;
-        float v = -sine * px + cosine * py + h / 2;
-        for (int x = 0; x < turned_w; ++x, u += cosine, v -= sine) {
-            if (u < 0 || v < 0 || u >= w || v >= h) continue;
-            out[static_cast<std::size_t>(y) * turned_w + x] =
-                source[static_cast<std::size_t>(v) * texture.width + static_cast<std::size_t>(u)];
-        }
+    for (int y = 0; y < turn.height; ++y) {
+        turned_row(texture, turn, y, 0, turn.width, out + static_cast<std::size_t>(y) * turn.width);
     }
     // Drawn straight onto the headless screen, a copy never needs the renderer's side.
-    return make_texture(turned_w, turned_h, std::move(pixels), false);
+    return make_texture(turn.width, turn.height, std::move(pixels), false);
 }
 
 std::size_t bytes_of(const Texture& texture) {
@@ -77,6 +61,7 @@ struct TurnedCopies {
     struct Copy {
         std::unique_ptr<Texture> texture;
         unsigned long used = 0;
+        bool asked = false;  // see keeps_turned_copy
     };
     std::vector<Copy> by_step;
     std::size_t bytes = 0;
@@ -105,29 +90,96 @@ bool turnable(const Texture& texture) {
     return turned_copies_on && texture.gpu && !texture.gpu->target && !texture.pixels.empty();
 }
 
-Turned turned_copy(const Texture& texture, float angle) {
+namespace {
+
+struct StepIndex {
+    int step;
+    bool odd_quarter;
+};
+
+inline StepIndex step_index(int steps, float angle) {
+    // Steps are a power of two, so the mask wraps negative steps too.
+    const int step =
+        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
+    const int quarter = steps / 4;
+    return {step, (step & (quarter - 1)) == 0 && (step & quarter) != 0};
+}
+
+TurnStep turn_at(const Texture& texture, StepIndex index) {
+    TurnStep turn{index.step, 0, 0, 0, 0, index.odd_quarter};
+    turn_of(index.step, steps_of(texture), turn.cosine, turn.sine);
+    const float w = static_cast<float>(texture.width);
+    const float h = static_cast<float>(texture.height);
+    const float c = turn.cosine;
+    const float s = turn.sine;
+    turn.width =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * s) - 1e-3f)));
+    turn.height =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(w * s) + std::fabs(h * c) - 1e-3f)));
+    return turn;
+}
+
+}  // namespace
+
+TurnStep turn_step(const Texture& texture, float angle) {
+    return turn_at(texture, step_index(steps_of(texture), angle));
+}
+
+// The whole row is walked from its first pixel, so that a part of it comes out exactly as
+// in the whole copy.
+void turned_row(const Texture& texture, const TurnStep& turn, int y, int first, int last,
+                std::uint32_t* out) {
+    const float w = static_cast<float>(texture.width);
+    const float h = static_cast<float>(texture.height);
+    const auto* source = reinterpret_cast<const std::uint32_t*>(texture.pixels.data());
+    const float py = static_cast<float>(y) + 0.5f - static_cast<float>(turn.height) / 2;
+    const float px = 0.5f - static_cast<float>(turn.width) / 2;
+    // Turned back: u = c px + s py, v = -s px + c py, from the picture's centre.
+    float u = turn.cosine * px + turn.sine * py + w / 2;
+    float v = -turn.sine * px + turn.cosine * py + h / 2;
+    int x = 0;
+    for (; x < first; ++x, u += turn.cosine, v -= turn.sine) {
+    }
+    for (; x < last; ++x, u += turn.cosine, v -= turn.sine) {
+        const bool inside = u >= 0 && v >= 0 && u < w && v < h;
+        // Both are at least 0 here, so converting through int truncates as size_t would.
+        const auto texel = static_cast<std::size_t>(static_cast<int>(v)) * texture.width +
+                           static_cast<std::size_t>(static_cast<int>(u));
+        out[x - first] = inside ? source[texel] : 0;
+    }
+}
+
+namespace {
+
+inline TurnedCopies& copies_of(const Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) {
         gpu.turned.reset(new TurnedCopies);
         gpu.turned->by_step.resize(static_cast<std::size_t>(steps_of(texture)));
     }
-    TurnedCopies& cache = *gpu.turned;
-    const int steps = static_cast<int>(cache.by_step.size());
-    // Steps are a power of two, so the mask wraps negative steps too.
-    const int step =
-        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
-    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(step)];
+    return *gpu.turned;
+}
+
+}  // namespace
+
+bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
+    TurnedCopies::Copy& copy = copies_of(texture).by_step[static_cast<std::size_t>(turn.step)];
+    const bool asked = copy.asked || copy.texture;
+    copy.asked = true;
+    return asked;
+}
+
+Turned turned_copy(const Texture& texture, float angle) {
+    TurnedCopies& cache = copies_of(texture);
+    const StepIndex index = step_index(static_cast<int>(cache.by_step.size()), angle);
+    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(index.step)];
     copy.used = ++cache.uses;
-    const int quarter = steps / 4;
-    const bool odd_quarter = (step & (quarter - 1)) == 0 && (step & quarter) != 0;
-    if (copy.texture) return {copy.texture.get(), odd_quarter};
-    float cosine, sine;
-    turn_of(step, steps, cosine, sine);
-    std::unique_ptr<Texture> made(make_turned(texture, cosine, sine));
+    if (copy.texture) return {copy.texture.get(), index.odd_quarter};
+    std::unique_ptr<Texture> made(make_turned(texture, turn_at(texture, index)));
     cache.make_room(bytes_of(*made));
     cache.bytes += bytes_of(*made);
     copy.texture = std::move(made);
-    return {copy.texture.get(), odd_quarter};
+    return {copy.texture.get(), index.odd_quarter};
 }
 
 }  // namespace engine::detail
