@@ -406,7 +406,7 @@ namespace {
 
 // An opaque quad over the whole clip rectangle hides everything pending, which all lies in
 // that rectangle (changing it sends the pending quads first).
-void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
+inline void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
     if (blend != SDL_BLENDMODE_NONE || !upright(quad)) return;
     const SDL_Rect& clip = render().clip_rect;
     const bool covers = std::min(quad.x[0], quad.x[1]) <= clip.x &&
@@ -419,11 +419,17 @@ void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
 }  // namespace
 
 // A gradient would go to the triangles; straight onto the screen it is a copy too.
-bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                       const Quad& quad) {
-    if (!render().software || !upright(quad) || !top_to_bottom(quad)) return false;
+bool batch_onto_screen(const CopyTarget& target, const Texture& picture, const SourceRect& source,
+                       SDL_BlendMode blend, const Quad& quad) {
+    if (!target.screen || !upright(quad) || !top_to_bottom(quad)) return false;
+    return batch_upright_onto_screen(target, picture, source, blend, quad);
+}
+
+bool batch_upright_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (!target.screen) return false;
     forget_what_it_covers(quad, blend);
-    return copy_onto_screen(picture, source, blend, quad);
+    return copy_onto_screen(target, picture, source, blend, quad);
 }
 
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,

@@ -43,10 +43,14 @@ struct QuadTexture {
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad);
 void batch_fill(SDL_BlendMode blend, Quad& quad);
-// Draws an upright quad of a picture's own pixels straight onto the headless screen, when it
+struct CopyTarget;
+// Draws an upright quad of a picture's own pixels straight onto the target's screen, when it
 // can (see screen_copy.h); false when it must go to batch_quad.
-bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                       const Quad& quad);
+bool batch_onto_screen(const CopyTarget& target, const Texture& picture, const SourceRect& source,
+                       SDL_BlendMode blend, const Quad& quad);
+// The same for a quad that the caller has made upright and in one colour.
+bool batch_upright_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

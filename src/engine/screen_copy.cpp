@@ -140,29 +140,24 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
 
 }  // namespace
 
-bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                      const Quad& quad) {
-    State& s = state();
+CopyTarget copy_target() {
+    const State& s = state();
     SDL_Surface* screen = s.offscreen;
-    if (!s.headless || render().target || !screen ||
-        screen->format->format != SDL_PIXELFORMAT_ARGB8888 || quad.x[1] <= quad.x[0] ||
-        quad.y[3] <= quad.y[0] || picture.pixels.empty()) {
-        return false;
+    if (!s.headless || !render().software || render().target || !screen ||
+        screen->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return {};
     }
-    // An untinted copy at its own size is the one the renderer blends fast.
-    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
-                          std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
-    const bool unscaled = quad.x[1] - quad.x[0] == source.w && quad.y[3] - quad.y[0] == source.h;
-    if (unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted))) {
-        return false;
-    }
-    if (!s.rasterise_screen) return true;
+    return {screen, s.rasterise_screen};
+}
+
+void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+               SDL_BlendMode blend, const Quad& quad) {
     const SDL_Rect& clip = render().clip_rect;
     const int left = std::max(clip.x, static_cast<int>(std::lround(quad.x[0])));
     const int right = std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1])));
     const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
     const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
-    if (left >= right || top >= bottom) return true;
+    if (left >= right || top >= bottom) return;
     static std::vector<int> columns;
     static std::vector<int> rows;
     static std::vector<std::uint32_t> row;
@@ -171,7 +166,7 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
     row.resize(columns.size());
     // Everything queued before must be on the screen first.
     batch_submit();
-    SDL_RenderFlush(s.renderer);
+    SDL_RenderFlush(state().renderer);
     const int count = right - left;
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
@@ -204,7 +199,6 @@ bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_Blen
             cover_row(pixels, row.data(), count);
         }
     }
-    return true;
 }
 
 }  // namespace engine::detail

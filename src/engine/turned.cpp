@@ -72,28 +72,40 @@ std::size_t bytes_of(const Texture& texture) {
 
 }  // namespace
 
-// A picture's turned copies by step, made as they are first drawn.
-struct TurnedCopies {
-    struct Copy {
-        std::unique_ptr<Texture> texture;
-        unsigned long used = 0;
-    };
-    std::vector<Copy> by_step;
-    std::size_t bytes = 0;
-    unsigned long uses = 0;
-
-    void make_room(std::size_t needed) {
-        while (bytes + needed > bytes_per_picture) {
-            Copy* oldest = nullptr;
-            for (Copy& copy : by_step) {
-                if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
-            }
-            if (!oldest) return;
-            bytes -= bytes_of(*oldest->texture);
-            oldest->texture.reset();
-        }
+TurnedCopies::TurnedCopies(const Texture& picture)
+    : by_step_(static_cast<std::size_t>(steps_of(picture))),
+      steps_(static_cast<int>(by_step_.size())),
+      steps_per_degree_(static_cast<float>(steps_) / 360.0f) {
+    const int quarter = steps_ / 4;
+    for (int step = quarter; step < steps_; step += 2 * quarter) {
+        by_step_[static_cast<std::size_t>(step)].turned.odd_quarter = true;
     }
-};
+}
+
+void TurnedCopies::make_room(std::size_t needed) {
+    while (bytes_ + needed > bytes_per_picture) {
+        Copy* oldest = nullptr;
+        for (Copy& copy : by_step_) {
+            if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+        }
+        if (!oldest) return;
+        bytes_ -= bytes_of(*oldest->texture);
+        oldest->texture.reset();
+        oldest->turned.texture = nullptr;
+    }
+}
+
+void TurnedCopies::make(const Texture& picture, int step) {
+    float cosine, sine;
+    turn_of(step, steps_, cosine, sine);
+    std::unique_ptr<Texture> made(make_turned(picture, cosine, sine));
+    make_room(bytes_of(*made));
+    bytes_ += bytes_of(*made);
+    Copy& copy = by_step_[static_cast<std::size_t>(step)];
+    copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
+                   copy.turned.odd_quarter};
+    copy.texture = std::move(made);
+}
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
     delete copies;
@@ -105,29 +117,10 @@ bool turnable(const Texture& texture) {
     return turned_copies_on && texture.gpu && !texture.gpu->target && !texture.pixels.empty();
 }
 
-Turned turned_copy(const Texture& texture, float angle) {
+TurnedCopies& turned_copies(const Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
-    if (!gpu.turned) {
-        gpu.turned.reset(new TurnedCopies);
-        gpu.turned->by_step.resize(static_cast<std::size_t>(steps_of(texture)));
-    }
-    TurnedCopies& cache = *gpu.turned;
-    const int steps = static_cast<int>(cache.by_step.size());
-    // Steps are a power of two, so the mask wraps negative steps too.
-    const int step =
-        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
-    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(step)];
-    copy.used = ++cache.uses;
-    const int quarter = steps / 4;
-    const bool odd_quarter = (step & (quarter - 1)) == 0 && (step & quarter) != 0;
-    if (copy.texture) return {copy.texture.get(), odd_quarter};
-    float cosine, sine;
-    turn_of(step, steps, cosine, sine);
-    std::unique_ptr<Texture> made(make_turned(texture, cosine, sine));
-    cache.make_room(bytes_of(*made));
-    cache.bytes += bytes_of(*made);
-    copy.texture = std::move(made);
-    return {copy.texture.get(), odd_quarter};
+    if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
+    return *gpu.turned;
 }
 
 }  // namespace engine::detail

@@ -1,17 +1,56 @@
 #pragma once
 // Turned copies of pictures, drawn upright in place of turned quads on the software renderer.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/rounding.h"
 #include "engine/texture.h"
 
 namespace engine::detail {
 
-struct TurnedCopies;
-struct TurnedCopiesDeleter {
-    void operator()(TurnedCopies* copies) const;
-};
-
 struct Turned {
     const Texture* texture;
-    bool odd_quarter;  // turned by 90 or 270 degrees: its width runs along the picture's height
+    float width, height;  // the copy's size in texels
+    bool odd_quarter;     // turned by 90 or 270 degrees: its width runs along the picture's height
+};
+
+// A picture's turned copies by step of the turn, made as they are first drawn. The lookup is
+// inline, as it runs for every particle.
+class TurnedCopies {
+public:
+    explicit TurnedCopies(const Texture& picture);
+
+    // The picture turned clockwise by angle degrees, rounded to the nearest step, centred where
+    // the picture's centre was. Valid until the next call.
+    const Turned& at(const Texture& picture, float angle) {
+        // Steps are a power of two, so the mask wraps negative steps too.
+        const int step = nearest_int(angle * steps_per_degree_) & (steps_ - 1);
+        Copy& copy = by_step_[static_cast<std::size_t>(step)];
+        copy.used = ++uses_;
+        if (!copy.turned.texture) make(picture, step);
+        return copy.turned;
+    }
+
+private:
+    struct Copy {
+        std::unique_ptr<Texture> texture;
+        Turned turned{};  // of the texture, while there is one
+        unsigned long used = 0;
+    };
+
+    void make(const Texture& picture, int step);
+    void make_room(std::size_t needed);
+
+    std::vector<Copy> by_step_;
+    int steps_;
+    float steps_per_degree_;
+    std::size_t bytes_ = 0;
+    unsigned long uses_ = 0;
+};
+
+struct TurnedCopiesDeleter {
+    void operator()(TurnedCopies* copies) const;
 };
 
 // On unless turned off: a test that measures the game's own allocations turns the copies off,
@@ -20,8 +59,7 @@ extern bool turned_copies_on;
 
 // Whether a picture can have turned copies: its pixels are on the CPU side and stay as they are.
 bool turnable(const Texture& texture);
-// The picture turned clockwise by angle degrees, rounded to the nearest step, centred where the
-// picture's centre was. Valid until the next call for the same picture.
-Turned turned_copy(const Texture& texture, float angle);
+// The turned copies of a turnable picture, made empty at the first call.
+TurnedCopies& turned_copies(const Texture& texture);
 
 }  // namespace engine::detail
