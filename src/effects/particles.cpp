@@ -33,7 +33,7 @@ public:
     explicit PassImage(std::string& name) : name_(name) {}
 
     const engine::Texture* texture_of(const TParticle& p) {
-        if (!looked_up_ || !same_image(p)) {
+        if (!same_image(p)) {
             image_ = p.image;
             image_length_ = p.image_length;
             name_.assign(p.image.data(), p.image_length);
@@ -42,7 +42,6 @@ public:
                 width_ = static_cast<float>(texture_->width);
                 height_ = static_cast<float>(texture_->height);
             }
-            looked_up_ = true;
         }
         return texture_;
     }
@@ -60,11 +59,11 @@ private:
 
     std::string& name_;
     std::array<char, sizeof(TParticle::image)> image_{};
-    std::uint8_t image_length_ = 0;
+    // Longer than any name, so that the first particle looks its image up.
+    std::uint8_t image_length_ = sizeof(TParticle::image) + 1;
     const engine::Texture* texture_ = nullptr;
     float width_ = 0;
     float height_ = 0;
-    bool looked_up_ = false;
 };
 
 // The sprite of a particle, as DrawImageEx would draw it by name with the looked-up image.

@@ -80,18 +80,23 @@ SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad, Shape 
     return blend;
 }
 
+// Draws a quad straight onto the headless screen when it takes it (see screen_copy.h), having
+// dropped what it hides of the pending quads.
+inline bool onto_screen(const Texture& texture, const SourceRect& source, const Modes& modes,
+                        SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
+    if (modes.mask || !modes.screen.screen) return false;
+    if (shape == Shape::any && !detail::copyable_shape(quad)) return false;
+    detail::forget_what_it_covers(quad, blend);
+    return detail::copy_onto_screen(modes.screen, texture, source, blend, quad);
+}
+
 // Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
 // leave every pixel as it was, whichever the blend, and is left out.
 inline void queue(const Texture& texture, const SourceRect& source, const Modes& modes,
                   detail::Quad& quad, Shape shape = Shape::any) {
     if (all_transparent(quad, shape)) return;
     const SDL_BlendMode blend = blend_for(texture, quad, shape, modes.blend);
-    const bool onto_screen =
-        !modes.mask &&
-        (shape == Shape::upright_one_colour
-             ? detail::batch_upright_onto_screen(modes.screen, texture, source, blend, quad)
-             : detail::batch_onto_screen(modes.screen, texture, source, blend, quad));
-    if (onto_screen) return;
+    if (onto_screen(texture, source, modes, blend, quad, shape)) return;
     SDL_Texture* sdl_texture = drawable(texture, modes.mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
