@@ -14,9 +14,10 @@ namespace effects {
 
 namespace {
 
-void update(TParticle& p, float t) {
+// turn: the degrees a spinning particle turns in t, 100 a second.
+void update(TParticle& p, float t, float turn) {
     p.life = p.life - t * p.fade;
-    if (!p.no_spin) p.angle = p.angle + static_cast<float>(p.spin) * t * 100.0f;
+    if (!p.no_spin) p.angle = p.angle + static_cast<float>(p.spin) * turn;
     if (p.life < 0) p.dead = true;
     p.fall = p.fall + t * p.gravity;
     p.x = p.x + t * p.vx;
@@ -173,12 +174,14 @@ void set_frame_time(TParticleSystem& system, float seconds) {
 
 void process(TParticleSystem& system) {
     const float t = system.frame_time;
+    // The same as spin x t x 100 for a spin of +1 or -1, with one product for the whole pass.
+    const float turn = t * 100.0f;
     PassImage image(system.draw_name_);
     bool any_dead = false;
     const int count = system.count;
     for (int i = 0; i < count; ++i) {
         TParticle& p = system.particles[i];
-        update(p, t);
+        update(p, t, turn);
         if (p.dead) {
             any_dead = true;
             continue;

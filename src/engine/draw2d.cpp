@@ -48,7 +48,7 @@ bool all_transparent(const detail::Quad& quad) {
 }
 
 // What the global modes and the destination make of a drawing call, the same for every quad
-// of it.
+// of it. The headless screen takes no copies of the "set" colour mode's white masks.
 struct Modes {
     SDL_BlendMode blend;
     bool mask;
@@ -56,7 +56,8 @@ struct Modes {
 };
 
 Modes current_modes() {
-    return {current_blend(), detail::render().colour == ColourMode::set, detail::copy_target()};
+    const bool mask = detail::render().colour == ColourMode::set;
+    return {current_blend(), mask, mask ? detail::CopyTarget{} : detail::copy_target()};
 }
 
 // What the caller knows of a quad's shape and colours.
@@ -84,7 +85,7 @@ SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad, Shape 
 // dropped what it hides of the pending quads.
 inline bool onto_screen(const Texture& texture, const SourceRect& source, const Modes& modes,
                         SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
-    if (modes.mask || !modes.screen.screen) return false;
+    if (!modes.screen.screen) return false;
     if (shape == Shape::any && !detail::copyable_shape(quad)) return false;
     detail::forget_what_it_covers(quad, blend);
     return detail::copy_onto_screen(modes.screen, texture, source, blend, quad);

@@ -120,6 +120,7 @@ bool turnable(const Texture& texture) {
 TurnedCopies& turned_copies(const Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
+    ++gpu.turned->uses_;
     return *gpu.turned;
 }
 

@@ -27,7 +27,7 @@ public:
         // Steps are a power of two, so the mask wraps negative steps too.
         const int step = nearest_int(angle * steps_per_degree_) & (steps_ - 1);
         Copy& copy = by_step_[static_cast<std::size_t>(step)];
-        copy.used = ++uses_;
+        copy.used = uses_;
         if (!copy.turned.texture) make(picture, step);
         return copy.turned;
     }
@@ -39,6 +39,7 @@ private:
         unsigned long used = 0;
     };
 
+    friend TurnedCopies& turned_copies(const Texture& texture);
     void make(const Texture& picture, int step);
     void make_room(std::size_t needed);
 
@@ -59,7 +60,9 @@ extern bool turned_copies_on;
 
 // Whether a picture can have turned copies: its pixels are on the CPU side and stay as they are.
 bool turnable(const Texture& texture);
-// The turned copies of a turnable picture, made empty at the first call.
+// The turned copies of a turnable picture, made empty at the first call. The copies looked up
+// until the next call count as used at the same time, the least recently used going first when
+// they outgrow their bound.
 TurnedCopies& turned_copies(const Texture& texture);
 
 }  // namespace engine::detail
