@@ -72,11 +72,11 @@ private:
 void fill_sprite(const TParticle& p, const PassImage& image, engine::Sprite& sprite) {
     float scale = p.scale;
     resources::TColour colour = p.colour;  // WithAlpha (colour, 255) is the colour itself
-    if (p.shrink) {
-        scale = p.life * p.scale / 255.0f;
-    } else {
+    if (!p.shrink) {
         // Round half to even, as the game has always rounded the fading alpha.
         colour = resources::WithAlpha(p.colour, engine::nearest_int(p.life));
+    } else {
+        scale = p.life * p.scale / 255.0f;
     }
     sprite.w = image.width() * scale;
     sprite.h = image.height() * scale;

@@ -179,16 +179,28 @@ void draw_upright(const Texture& texture, const SourceRect& whole, const Modes& 
 }
 
 // Sprites whose turned copy shows the same: the whole picture in one colour, not pulled out
-// of shape.
-bool plain(const Texture& texture, const Sprite& sprite) {
-    return !sprite.offsets && one_colour(sprite.vertex_colours) &&
-           whole_picture(texture, sprite.source);
+// of shape. Gives that colour, the corners' alpha scaled by the sprite's.
+bool plain(const Texture& texture, const Sprite& sprite, std::uint32_t& colour) {
+    // Most sprites have none of the three, tested at once.
+    const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    if ((bits(sprite.offsets) | bits(sprite.vertex_colours) | bits(sprite.source)) == 0) {
+        colour = sprite.colour;
+        return true;
+    }
+    if (sprite.offsets || !one_colour(sprite.vertex_colours) ||
+        !whole_picture(texture, sprite.source)) {
+        return false;
+    }
+    colour = sprite.vertex_colours
+                 ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
+                 : sprite.colour;
+    return true;
 }
 
 // The software renderer draws a turned picture as its turned copy, upright, when it is scaled
-// alike both ways or turned by quarters. The caller has checked that the sprite is plain and
-// the picture turnable.
-bool draw_turned(SpritePass& pass, const Sprite& sprite) {
+// alike both ways or turned by quarters. The caller has checked that the sprite is plain, in
+// the given colour, and the picture turnable.
+bool draw_turned(SpritePass& pass, const Sprite& sprite, std::uint32_t colour) {
     const float scale_x = sprite.w / pass.whole.w;
     const float scale_y = sprite.h / pass.whole.h;
     const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
@@ -197,9 +209,6 @@ bool draw_turned(SpritePass& pass, const Sprite& sprite) {
     const detail::Turned& turned = pass.turned_copies->at(pass.texture, sprite.angle);
     const float w = turned.width * (turned.odd_quarter ? scale_y : scale_x);
     const float h = turned.height * (turned.odd_quarter ? scale_x : scale_y);
-    const std::uint32_t colour =
-        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
-                              : sprite.colour;
     draw_upright(*turned.texture, {0, 0, turned.width, turned.height}, pass.modes,
                  sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w, h, colour);
     return true;
@@ -248,8 +257,9 @@ void draw_corners(const SpritePass& pass, const Sprite& sprite) {
 }
 
 void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
-    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite) &&
-        draw_turned(pass, sprite)) {
+    std::uint32_t colour;
+    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite, colour) &&
+        draw_turned(pass, sprite, colour)) {
         return;
     }
     draw_corners(pass, sprite);
