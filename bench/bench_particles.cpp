@@ -4,9 +4,13 @@
 //
 // Run as "bench_particles --passes=N" it skips the benchmark library and runs N frames of
 // each, for counting instructions under callgrind: the inclusive cost of effects::process
-// (update, image lookup, vertex building; the batch is rasterised later, by batch_end)
-// divided by N x 2048 is the cost of a particle, and that of draw_straight the engine's own
-// share of it.
+// (update, image lookup, and the engine's work for the sprites it hands over in batches:
+// the turned copy of each angle and the decision to copy it straight onto the headless
+// screen, where these frames leave it undrawn) divided by N x 2048 is the cost of a particle,
+// and that of draw_straight, one engine::draw_sprite call a sprite, the cost of drawing the
+// same sprites straight. The first particle frame also makes the turned copies of the
+// small picture, some 1600 instructions each, which the later frames and the straight drawing
+// find made: the more passes, the nearer the figure comes to that of a frame like the last.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
