@@ -91,7 +91,7 @@ void fill_sprite(const TParticle& p, const PassImage& image, engine::Sprite& spr
 class SpriteBatch {
 public:
     engine::Sprite& next(const engine::Texture* texture, int blend) {
-        if (texture != texture_ || blend != blend_ || next_ == sprites_.end()) {
+        if (texture != texture_ || blend != blend_ || next_ == sprites_.data() + sprites_.size()) {
             flush();
             texture_ = texture;
             blend_ = blend;
@@ -100,15 +100,15 @@ public:
     }
 
     void flush() {
-        if (next_ == sprites_.begin()) return;
+        if (next_ == sprites_.data()) return;
         resources::ApplyBlendKind(blend_, 0);
-        engine::draw_sprites(texture_, sprites_.data(), static_cast<int>(next_ - sprites_.begin()));
-        next_ = sprites_.begin();
+        engine::draw_sprites(texture_, sprites_.data(), static_cast<int>(next_ - sprites_.data()));
+        next_ = sprites_.data();
     }
 
 private:
     std::array<engine::Sprite, 256> sprites_{};
-    engine::Sprite* next_ = sprites_.begin();
+    engine::Sprite* next_ = sprites_.data();
     const engine::Texture* texture_ = nullptr;
     int blend_ = 0;
 };

@@ -75,6 +75,7 @@ std::size_t bytes_of(const Texture& texture) {
 TurnedCopies::TurnedCopies(const Texture& picture)
     : by_step_(static_cast<std::size_t>(steps_of(picture))),
       steps_(static_cast<int>(by_step_.size())),
+      mask_(static_cast<unsigned>(steps_ - 1)),
       steps_per_degree_(static_cast<float>(steps_) / 360.0f) {
     const int quarter = steps_ / 4;
     for (int step = quarter; step < steps_; step += 2 * quarter) {

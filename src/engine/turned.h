@@ -25,10 +25,10 @@ public:
     // the picture's centre was. Valid until the next call.
     const Turned& at(const Texture& picture, float angle) {
         // Steps are a power of two, so the mask wraps negative steps too.
-        const int step = nearest_int(angle * steps_per_degree_) & (steps_ - 1);
-        Copy& copy = by_step_[static_cast<std::size_t>(step)];
+        const unsigned step = static_cast<unsigned>(nearest_int(angle * steps_per_degree_)) & mask_;
+        Copy& copy = by_step_[step];
         copy.used = uses_;
-        if (!copy.turned.texture) make(picture, step);
+        if (!copy.turned.texture) make(picture, static_cast<int>(step));
         return copy.turned;
     }
 
@@ -45,6 +45,7 @@ private:
 
     std::vector<Copy> by_step_;
     int steps_;
+    unsigned mask_;  // steps - 1
     float steps_per_degree_;
     std::size_t bytes_ = 0;
     unsigned long uses_ = 0;
