@@ -4,9 +4,12 @@
 //
 // Run as "bench_particles --passes=N" it skips the benchmark library and runs N frames of
 // each, for counting instructions under callgrind: the inclusive cost of effects::process
-// (update, image lookup, vertex building; the batch is rasterised later, by batch_end)
-// divided by N x 2048 is the cost of a particle, and that of draw_straight the engine's own
-// share of it.
+// (update, image lookup, and the engine's work for the sprites it hands over in batches:
+// the turned copy of each angle and the decision to copy it straight onto the headless
+// screen, where these frames leave it undrawn) divided by N x 2048 is the cost of a particle,
+// and that of draw_straight, one engine::draw_sprite call a sprite, the cost of drawing the
+// same sprites straight. The turned copies of the picture (some 1600 instructions each, 128
+// of them) are made before either is counted, as the benchmarks' frames find them made.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -183,12 +186,18 @@ BENCHMARK(BM_SpritesQueueing)->Unit(benchmark::kMicrosecond);
 int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
 
 // With the small image, and with the frames left undrawn: on the headless screen some sprites
-// are drawn as they are queued, and only the queueing is counted.
+// are drawn as they are queued, and only the queueing is counted. A first frame, counted in
+// neither, makes the picture's turned copies, so that both sets of frames are frames like the
+// last whatever their number.
 void run_passes() {
     engine::headless::set_rasterising(false);
     const int side = image_sides[0];
     auto system = full_system(side);
     const std::vector<engine::Sprite> sprites = sprites_of(*system, side);
+    engine::batch_begin();
+    engine::set_blend_mode(engine::BlendMode::add);
+    engine::draw_sprites(image_texture(side), sprites.data(), static_cast<int>(sprites.size()));
+    engine::batch_end();
     for (int i = 0; i < passes; ++i) {
         particle_frame(*system);
     }

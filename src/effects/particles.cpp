@@ -1,11 +1,11 @@
 #include "effects/particles.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "core/random.h"
 #include "engine/draw2d.h"
+#include "engine/rounding.h"
 #include "engine/texture.h"
 #include "resources/draw_image.h"
 #include "resources/images.h"
@@ -14,9 +14,10 @@ namespace effects {
 
 namespace {
 
-void update(TParticle& p, float t) {
+// turn: the degrees a spinning particle turns in t, 100 a second.
+void update(TParticle& p, float t, float turn) {
     p.life = p.life - t * p.fade;
-    if (!p.no_spin) p.angle = p.angle + static_cast<float>(p.spin) * t * 100.0f;
+    if (!p.no_spin) p.angle = p.angle + static_cast<float>(p.spin) * turn;
     if (p.life < 0) p.dead = true;
     p.fall = p.fall + t * p.gravity;
     p.x = p.x + t * p.vx;
@@ -33,15 +34,21 @@ public:
     explicit PassImage(std::string& name) : name_(name) {}
 
     const engine::Texture* texture_of(const TParticle& p) {
-        if (!looked_up_ || !same_image(p)) {
+        if (!same_image(p)) {
             image_ = p.image;
             image_length_ = p.image_length;
             name_.assign(p.image.data(), p.image_length);
             texture_ = resources::ImageTexture(*resources::images_current, name_);
-            looked_up_ = true;
+            if (texture_) {
+                width_ = static_cast<float>(texture_->width);
+                height_ = static_cast<float>(texture_->height);
+            }
         }
         return texture_;
     }
+    // The size of the last texture found, in pixels.
+    float width() const { return width_; }
+    float height() const { return height_; }
 
 private:
     // Compares whole name arrays, which emit fills with zeros past the name; a name written
@@ -53,24 +60,26 @@ private:
 
     std::string& name_;
     std::array<char, sizeof(TParticle::image)> image_{};
-    std::uint8_t image_length_ = 0;
+    // Longer than any name, so that the first particle looks its image up.
+    std::uint8_t image_length_ = sizeof(TParticle::image) + 1;
     const engine::Texture* texture_ = nullptr;
-    bool looked_up_ = false;
+    float width_ = 0;
+    float height_ = 0;
 };
 
-// The sprite of a particle, as DrawImageEx would draw it by name with the looked-up texture.
+// The sprite of a particle, as DrawImageEx would draw it by name with the looked-up image.
 // Only the fields that change are written: offsets, source and corner colours stay unset.
-void fill_sprite(const TParticle& p, const engine::Texture& texture, engine::Sprite& sprite) {
+void fill_sprite(const TParticle& p, const PassImage& image, engine::Sprite& sprite) {
     float scale = p.scale;
     resources::TColour colour = p.colour;  // WithAlpha (colour, 255) is the colour itself
-    if (p.shrink) {
-        scale = p.life * p.scale / 255.0f;
-    } else {
+    if (!p.shrink) {
         // Round half to even, as the game has always rounded the fading alpha.
-        colour = resources::WithAlpha(p.colour, static_cast<int>(std::nearbyint(p.life)));
+        colour = resources::WithAlpha(p.colour, engine::nearest_int(p.life));
+    } else {
+        scale = p.life * p.scale / 255.0f;
     }
-    sprite.w = static_cast<float>(texture.width) * scale;
-    sprite.h = static_cast<float>(texture.height) * scale;
+    sprite.w = image.width() * scale;
+    sprite.h = image.height() * scale;
     sprite.x = p.x - sprite.w / 2;
     sprite.y = p.y - sprite.h / 2;
     sprite.angle = -p.angle;  // the engine turns the other way round
@@ -82,25 +91,26 @@ void fill_sprite(const TParticle& p, const engine::Texture& texture, engine::Spr
 class SpriteBatch {
 public:
     engine::Sprite& next(const engine::Texture* texture, int blend) {
-        if (texture != texture_ || blend != blend_ || count_ == capacity) flush();
-        texture_ = texture;
-        blend_ = blend;
-        return sprites_[static_cast<std::size_t>(count_++)];
+        if (texture != texture_ || blend != blend_ || next_ == sprites_.data() + sprites_.size()) {
+            flush();
+            texture_ = texture;
+            blend_ = blend;
+        }
+        return *next_++;
     }
 
     void flush() {
-        if (count_ == 0) return;
+        if (next_ == sprites_.data()) return;
         resources::ApplyBlendKind(blend_, 0);
-        engine::draw_sprites(texture_, sprites_.data(), count_);
-        count_ = 0;
+        engine::draw_sprites(texture_, sprites_.data(), static_cast<int>(next_ - sprites_.data()));
+        next_ = sprites_.data();
     }
 
 private:
-    static constexpr int capacity = 256;
-    std::array<engine::Sprite, capacity> sprites_{};
+    std::array<engine::Sprite, 256> sprites_{};
+    engine::Sprite* next_ = sprites_.data();
     const engine::Texture* texture_ = nullptr;
     int blend_ = 0;
-    int count_ = 0;
 };
 
 SpriteBatch batch;
@@ -164,17 +174,24 @@ void set_frame_time(TParticleSystem& system, float seconds) {
 
 void process(TParticleSystem& system) {
     const float t = system.frame_time;
+    // The same as spin x t x 100 for a spin of +1 or -1, with one product for the whole pass.
+    const float turn = t * 100.0f;
     PassImage image(system.draw_name_);
-    for (int i = 0; i < system.count; ++i) {
+    bool any_dead = false;
+    const int count = system.count;
+    for (int i = 0; i < count; ++i) {
         TParticle& p = system.particles[i];
-        update(p, t);
-        if (p.dead) continue;
+        update(p, t, turn);
+        if (p.dead) {
+            any_dead = true;
+            continue;
+        }
         if (const engine::Texture* texture = image.texture_of(p)) {
-            fill_sprite(p, *texture, batch.next(texture, p.blend));
+            fill_sprite(p, image, batch.next(texture, p.blend));
         }
     }
     batch.flush();
-    remove_dead(system);
+    if (any_dead) remove_dead(system);
 }
 
 void clear_particles(TParticleSystem& system) {

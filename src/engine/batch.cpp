@@ -10,7 +10,6 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
-#include "engine/screen_copy.h"
 
 namespace engine::detail {
 
@@ -402,28 +401,19 @@ void append_cut_copies(const QuadTexture& texture, const SourceRect& source, Qua
 
 }  // namespace
 
-namespace {
-
-// An opaque quad over the whole clip rectangle hides everything pending, which all lies in
-// that rectangle (changing it sends the pending quads first).
-void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
-    if (blend != SDL_BLENDMODE_NONE || !upright(quad)) return;
+void forget_covered_by(const Quad& opaque) {
+    if (!upright(opaque)) return;
     const SDL_Rect& clip = render().clip_rect;
-    const bool covers = std::min(quad.x[0], quad.x[1]) <= clip.x &&
-                        std::max(quad.x[0], quad.x[1]) >= clip.x + clip.w &&
-                        std::min(quad.y[0], quad.y[3]) <= clip.y &&
-                        std::max(quad.y[0], quad.y[3]) >= clip.y + clip.h;
+    const bool covers = std::min(opaque.x[0], opaque.x[1]) <= clip.x &&
+                        std::max(opaque.x[0], opaque.x[1]) >= clip.x + clip.w &&
+                        std::min(opaque.y[0], opaque.y[3]) <= clip.y &&
+                        std::max(opaque.y[0], opaque.y[3]) >= clip.y + clip.h;
     if (covers) batch_discard();
 }
 
-}  // namespace
-
 // A gradient would go to the triangles; straight onto the screen it is a copy too.
-bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                       const Quad& quad) {
-    if (!render().software || !upright(quad) || !top_to_bottom(quad)) return false;
-    forget_what_it_covers(quad, blend);
-    return copy_onto_screen(picture, source, blend, quad);
+bool copyable_shape(const Quad& quad) {
+    return upright(quad) && top_to_bottom(quad);
 }
 
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,

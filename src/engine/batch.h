@@ -43,10 +43,15 @@ struct QuadTexture {
 void batch_quad(const QuadTexture& texture, const SourceRect& source, SDL_BlendMode blend,
                 Quad& quad);
 void batch_fill(SDL_BlendMode blend, Quad& quad);
-// Draws an upright quad of a picture's own pixels straight onto the headless screen, when it
-// can (see screen_copy.h); false when it must go to batch_quad.
-bool batch_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                       const Quad& quad);
+// An opaque quad over the whole clip rectangle hides everything pending, which all lies in
+// that rectangle (changing it sends the pending quads first), so the pending quads are dropped.
+void forget_covered_by(const Quad& opaque);
+inline void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_NONE) forget_covered_by(quad);
+}
+// Whether the headless screen can take a quad straight (see screen_copy.h): upright, with top
+// corners of one colour and bottom corners of another, as text is drawn.
+bool copyable_shape(const Quad& quad);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/screen_copy.h"
 #include "engine/texture_gpu.h"
+#include "engine/turned.h"
 
 namespace engine {
 
@@ -46,24 +47,58 @@ bool all_transparent(const detail::Quad& quad) {
     return (quad.colour[0].a | quad.colour[1].a | quad.colour[2].a | quad.colour[3].a) == 0;
 }
 
+// What the global modes and the destination make of a drawing call, the same for every quad
+// of it. The headless screen takes no copies of the "set" colour mode's white masks.
+struct Modes {
+    SDL_BlendMode blend;
+    bool mask;
+    detail::CopyTarget screen;
+};
+
+Modes current_modes() {
+    const bool mask = detail::render().colour == ColourMode::set;
+    return {current_blend(), mask, mask ? detail::CopyTarget{} : detail::copy_target()};
+}
+
+// What the caller knows of a quad's shape and colours.
+enum class Shape { any, upright_one_colour };
+
+bool all_opaque(const detail::Quad& quad, Shape shape) {
+    return shape == Shape::upright_one_colour ? quad.colour[0].a == 255 : all_opaque(quad);
+}
+
+bool all_transparent(const detail::Quad& quad, Shape shape) {
+    return shape == Shape::upright_one_colour ? quad.colour[0].a == 0 : all_transparent(quad);
+}
+
 // An opaque picture drawn at full alpha covers what lies below whatever the blend, so it is
 // copied without blending.
-SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad) {
-    const SDL_BlendMode blend = current_blend();
-    if (blend == SDL_BLENDMODE_BLEND && texture.opaque && all_opaque(quad)) {
+SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad, Shape shape,
+                        SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_BLEND && texture.opaque && all_opaque(quad, shape)) {
         return SDL_BLENDMODE_NONE;
     }
     return blend;
 }
 
+// Draws a quad straight onto the headless screen when it takes it (see screen_copy.h), having
+// dropped what it hides of the pending quads.
+inline bool onto_screen(const Texture& texture, const SourceRect& source, const Modes& modes,
+                        SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
+    if (!modes.screen.screen) return false;
+    if (shape == Shape::any && !detail::copyable_shape(quad)) return false;
+    detail::forget_what_it_covers(quad, blend);
+    return detail::copy_onto_screen(modes.screen, texture, source, blend, quad);
+}
+
 // Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
 // leave every pixel as it was, whichever the blend, and is left out.
-inline void queue(const Texture& texture, const SourceRect& source, detail::Quad& quad) {
-    if (all_transparent(quad)) return;
-    const bool mask = detail::render().colour == ColourMode::set;
-    const SDL_BlendMode blend = blend_for(texture, quad);
-    if (!mask && detail::batch_onto_screen(texture, source, blend, quad)) return;
-    SDL_Texture* sdl_texture = drawable(texture, mask);
+inline void queue(const Texture& texture, const SourceRect& source, const Modes& modes,
+                  detail::Quad& quad, Shape shape = Shape::any) {
+    if (all_transparent(quad, shape)) return;
+    const SDL_BlendMode blend = blend_for(texture, quad, shape, modes.blend);
+    if (onto_screen(texture, source, modes, blend, quad, shape)) return;
+    SDL_Texture* sdl_texture = drawable(texture, modes.mask);
     if (!sdl_texture) return;
     const TextureGpu& gpu = *texture.gpu;
     detail::batch_quad({sdl_texture, gpu.stored_w, gpu.stored_h}, source, blend, quad);
@@ -83,7 +118,7 @@ void draw_quad(const Texture& texture, const SourceRect& source, const SDL_FPoin
         quad.y[i] = p.y;
         quad.colour[i] = vertex_colour(colours[i]);
     }
-    queue(texture, source, quad);
+    queue(texture, source, current_modes(), quad);
 }
 
 }  // namespace detail
@@ -103,7 +138,23 @@ ColourMode colour_mode() {
 
 namespace {
 
-void draw_one(const Texture& picture, const Sprite& sprite);
+// What every sprite of one call shares: the picture, its whole source and the modes, worked
+// out once; and its turned copies where the software renderer draws turned sprites as those,
+// looked up at the first sprite that needs them.
+struct SpritePass {
+    const Texture& texture;
+    SourceRect whole;
+    Modes modes;
+    bool turnable;
+    detail::TurnedCopies* turned_copies = nullptr;
+};
+
+SpritePass pass_of(const Texture& texture) {
+    return {texture,
+            {0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)},
+            current_modes(),
+            detail::render().software && detail::turnable(texture)};
+}
 
 bool whole_picture(const Texture& texture, const SourceRect* source) {
     return !source || (source->x == 0 && source->y == 0 && source->w == texture.width &&
@@ -116,77 +167,56 @@ bool one_colour(const std::uint32_t* colours) {
 }
 
 // An upright sprite of the whole picture in one colour: its corners need no turning.
-void draw_upright(const Texture& texture, float x, float y, float w, float h,
-                  std::uint32_t colour) {
+void draw_upright(const Texture& texture, const SourceRect& whole, const Modes& modes, float x,
+                  float y, float w, float h, std::uint32_t colour) {
     const SDL_FPoint first = detail::to_destination(x, y);
     const SDL_FPoint last = detail::to_destination(x + w, y + h);
     const SDL_Color vertex = detail::vertex_colour(colour);
     detail::Quad quad{{first.x, last.x, last.x, first.x},
                       {first.y, first.y, last.y, last.y},
                       {vertex, vertex, vertex, vertex}};
-    const SourceRect whole{0, 0, static_cast<float>(texture.width),
-                           static_cast<float>(texture.height)};
-    queue(texture, whole, quad);
+    queue(texture, whole, modes, quad, Shape::upright_one_colour);
 }
 
 // Sprites whose turned copy shows the same: the whole picture in one colour, not pulled out
-// of shape.
-bool plain(const Texture& texture, const Sprite& sprite) {
-    return !sprite.offsets && one_colour(sprite.vertex_colours) &&
-           whole_picture(texture, sprite.source);
-}
-
-// The software renderer draws a turned picture as its turned copy, upright, when it is scaled
-// alike both ways or turned by quarters. The caller has checked that the sprite is plain and
-// the picture turnable.
-bool draw_turned(const Texture& texture, const Sprite& sprite) {
-    const float scale_x = sprite.w / static_cast<float>(texture.width);
-    const float scale_y = sprite.h / static_cast<float>(texture.height);
-    const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
-    if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
-    const std::uint32_t colour =
-        sprite.vertex_colours ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
-                              : sprite.colour;
-    if (alike && detail::turn_onto_screen(texture, sprite, scale_x, colour)) return true;
-    const detail::Turned turned = detail::turned_copy(texture, sprite.angle);
-    const float w =
-        static_cast<float>(turned.texture->width) * (turned.odd_quarter ? scale_y : scale_x);
-    const float h =
-        static_cast<float>(turned.texture->height) * (turned.odd_quarter ? scale_x : scale_y);
-    draw_upright(*turned.texture, sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w,
-                 h, colour);
+// of shape. Gives that colour, the corners' alpha scaled by the sprite's.
+bool plain(const Texture& texture, const Sprite& sprite, std::uint32_t& colour) {
+    // Most sprites have none of the three, tested at once.
+    const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    if ((bits(sprite.offsets) | bits(sprite.vertex_colours) | bits(sprite.source)) == 0) {
+        colour = sprite.colour;
+        return true;
+    }
+    if (sprite.offsets || !one_colour(sprite.vertex_colours) ||
+        !whole_picture(texture, sprite.source)) {
+        return false;
+    }
+    colour = sprite.vertex_colours
+                 ? with_alpha_scaled(sprite.vertex_colours[0], sprite.colour >> 24)
+                 : sprite.colour;
     return true;
 }
 
-bool turnable_here(const Texture& texture) {
-    return detail::render().software && detail::turnable(texture);
+// The software renderer draws a turned picture as its turned copy, upright, when it is scaled
+// alike both ways or turned by quarters. The caller has checked that the sprite is plain, in
+// the given colour, and the picture turnable.
+bool draw_turned(SpritePass& pass, const Sprite& sprite, std::uint32_t colour) {
+    const float scale_x = sprite.w / pass.whole.w;
+    const float scale_y = sprite.h / pass.whole.h;
+    const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
+    if (!alike && std::fmod(sprite.angle, 90.0f) != 0) return false;
+    if (alike && detail::turn_onto_screen(pass.texture, sprite, scale_x, colour)) return true;
+    if (!pass.turned_copies) pass.turned_copies = &detail::turned_copies(pass.texture);
+    const detail::Turned& turned = pass.turned_copies->at(pass.texture, sprite.angle);
+    const float w = turned.width * (turned.odd_quarter ? scale_y : scale_x);
+    const float h = turned.height * (turned.odd_quarter ? scale_x : scale_y);
+    draw_upright(*turned.texture, {0, 0, turned.width, turned.height}, pass.modes,
+                 sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w, h, colour);
+    return true;
 }
 
-}  // namespace
-
-void draw_sprite(const Texture* texture, const Sprite& sprite) {
-    if (texture && can_draw()) draw_one(*texture, sprite);
-}
-
-void draw_sprites(const Texture* texture, const Sprite* sprites, int count) {
-    if (!texture || !can_draw()) return;
-    const bool turnable = turnable_here(*texture);
-    for (int i = 0; i < count; ++i) {
-        const Sprite& sprite = sprites[i];
-        const bool turned = sprite.angle != 0 && turnable && plain(*texture, sprite) &&
-                            draw_turned(*texture, sprite);
-        if (!turned) draw_one(*texture, sprites[i]);
-    }
-}
-
-namespace {
-
-void draw_one(const Texture& picture, const Sprite& sprite) {
-    const Texture* texture = &picture;
-    if (sprite.angle != 0 && turnable_here(picture) && plain(picture, sprite) &&
-        draw_turned(picture, sprite)) {
-        return;
-    }
+// Any sprite: its corners moved by the offsets, then turned about its centre.
+void draw_corners(const SpritePass& pass, const Sprite& sprite) {
     const float half_w = sprite.w / 2;
     const float half_h = sprite.h / 2;
     float dx[4] = {-half_w, half_w, half_w, -half_w};
@@ -224,11 +254,31 @@ void draw_one(const Texture& picture, const Sprite& sprite) {
             quad.colour[i] = colour;
         }
     }
-    SourceRect whole{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-    queue(*texture, sprite.source ? *sprite.source : whole, quad);
+    queue(pass.texture, sprite.source ? *sprite.source : pass.whole, pass.modes, quad);
+}
+
+void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
+    std::uint32_t colour;
+    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite, colour) &&
+        draw_turned(pass, sprite, colour)) {
+        return;
+    }
+    draw_corners(pass, sprite);
 }
 
 }  // namespace
+
+void draw_sprite(const Texture* texture, const Sprite& sprite) {
+    draw_sprites(texture, &sprite, 1);
+}
+
+void draw_sprites(const Texture* texture, const Sprite* sprites, int count) {
+    if (!texture || !can_draw()) return;
+    SpritePass pass = pass_of(*texture);
+    for (int i = 0; i < count; ++i) {
+        draw_in_pass(pass, sprites[i]);
+    }
+}
 
 void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8_t alpha) {
     if (!can_draw() || alpha == 0) return;

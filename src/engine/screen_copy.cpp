@@ -254,24 +254,6 @@ struct Cut {
     int left, right, top, bottom;
 };
 
-// False when the quad does not go straight onto the headless screen. Inline, as it runs for
-// every particle.
-inline bool onto_headless_screen(const State& s, const Quad& quad) {
-    const SDL_Surface* screen = s.offscreen;
-    return s.headless && !render().target && screen &&
-           screen->format->format == SDL_PIXELFORMAT_ARGB8888 && quad.x[1] > quad.x[0] &&
-           quad.y[3] > quad.y[0];
-}
-
-// An untinted copy at its own size is the one the renderer blends fast.
-inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
-                             SDL_BlendMode blend) {
-    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
-                          std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
-    const bool unscaled = quad.x[1] - quad.x[0] == source_w && quad.y[3] - quad.y[0] == source_h;
-    return unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted));
-}
-
 Cut cut_to_clip(const Quad& quad) {
     const SDL_Rect& clip = render().clip_rect;
     return {std::max(clip.x, static_cast<int>(std::lround(quad.x[0]))),
@@ -310,14 +292,14 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
 // row of the picture, indexed by the columns.
 template <typename TexelsOf>
-void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf texels_of) {
+void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const Cut& cut,
+               TexelsOf texels_of) {
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
     // Everything queued before must be on the screen first.
     batch_submit();
     SDL_RenderFlush(state().renderer);
-    SDL_Surface* screen = state().offscreen;
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
@@ -348,34 +330,37 @@ void draw_rows(const Quad& quad, SDL_BlendMode blend, const Cut& cut, TexelsOf t
 
 }  // namespace
 
-bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                      const Quad& quad) {
+CopyTarget copy_target() {
     const State& s = state();
-    if (!onto_headless_screen(s, quad) || picture.pixels.empty() ||
-        left_to_renderer(quad, source.w, source.h, blend)) {
-        return false;
+    SDL_Surface* screen = s.offscreen;
+    if (!s.headless || !render().software || render().target || !screen ||
+        screen->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return {};
     }
-    if (!s.rasterise_screen) return true;
+    return {screen, s.rasterise_screen};
+}
+
+void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+               SDL_BlendMode blend, const Quad& quad) {
     const Cut cut = cut_to_clip(quad);
-    if (cut.left >= cut.right || cut.top >= cut.bottom) return true;
+    if (cut.left >= cut.right || cut.top >= cut.bottom) return;
     texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
                  columns);
     texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                  rows);
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
-    draw_rows(quad, blend, cut, [&](int texel_row) {
+    draw_rows(screen, quad, blend, cut, [&](int texel_row) {
         return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
     });
-    return true;
 }
 
 namespace {
 
 bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_BlendMode blend,
                              const Quad& quad) {
-    if (!onto_headless_screen(state(), quad) || picture.pixels.empty() ||
-        left_to_renderer(quad, static_cast<float>(turn.width), static_cast<float>(turn.height),
-                         blend)) {
+    const CopyTarget target = copy_target();
+    if (!takes(target, quad, picture) || left_to_renderer(quad, static_cast<float>(turn.width),
+                                                          static_cast<float>(turn.height), blend)) {
         return false;
     }
     const Cut cut = cut_to_clip(quad);
@@ -384,7 +369,7 @@ bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_B
     const double whole = static_cast<double>(quad.x[1] - quad.x[0]) * (quad.y[3] - quad.y[0]);
     // A turned copy that mostly shows is worth making once and keeping.
     if (shown >= whole / 2) return false;
-    if (!state().rasterise_screen || shown == 0) return true;
+    if (!target.rasterise || shown == 0) return true;
     texels_under(quad.x[0], quad.x[1], 0, static_cast<float>(turn.width), cut.left, cut.right,
                  turn.width, columns);
     texels_under(quad.y[0], quad.y[3], 0, static_cast<float>(turn.height), cut.top, cut.bottom,
@@ -398,7 +383,7 @@ bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_B
     static std::vector<std::uint32_t> premultiplied;
     turned.resize(static_cast<std::size_t>(last - first));
     premultiplied.resize(turned.size());
-    draw_rows(quad, blend, cut, [&](int texel_row) {
+    draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
         turned_row(picture, turn, texel_row, first, last, turned.data());
         premultiply(reinterpret_cast<const std::uint8_t*>(turned.data()), premultiplied.data(),
                     premultiplied.size());
@@ -439,7 +424,7 @@ bool turn_large_onto_screen(const Texture& picture, const Sprite& sprite, float 
                     {first.y, first.y, last.y, last.y},
                     {vertex, vertex, vertex, vertex}};
     // At alpha 0 it would leave every pixel as it was.
-    if (vertex.a == 0) return onto_headless_screen(state(), quad);
+    if (vertex.a == 0) return takes(copy_target(), quad, picture);
     const SDL_BlendMode blend =
         render().blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     return copy_turned_onto_screen(picture, turn, blend, quad);

@@ -1,15 +1,56 @@
 #pragma once
+#include <bit>
+#include <cstdint>
+
 #include "engine/batch.h"
+#include "engine/draw2d.h"
 #include "engine/texture.h"
 
 namespace engine::detail {
 
+// Where upright copies go: the headless screen, or nowhere when drawing goes to the renderer
+// (a window, or a render target). Worked out once for many quads, as drawing them changes none
+// of it.
+struct CopyTarget {
+    SDL_Surface* screen = nullptr;
+    bool rasterise = false;  // off in fast play: the copies are taken and left undrawn
+};
+CopyTarget copy_target();
+
+// Writes an upright quad into the screen (see copy_onto_screen).
+void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+               SDL_BlendMode blend, const Quad& quad);
+
+// Whether the target's screen takes the quad at all: it has a screen, the quad has an area
+// and the picture its pixels.
+inline bool takes(const CopyTarget& target, const Quad& quad, const Texture& picture) {
+    return target.screen && quad.x[1] > quad.x[0] && quad.y[3] > quad.y[0] &&
+           !picture.pixels.empty();
+}
+
+// An untinted copy at its own size is the one the renderer blends fast.
+inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
+                             SDL_BlendMode blend) {
+    const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu &&
+                          std::bit_cast<std::uint32_t>(quad.colour[3]) == 0xFFFFFFFFu;
+    const bool unscaled = quad.x[1] - quad.x[0] == source_w && quad.y[3] - quad.y[0] == source_h;
+    return unscaled && (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && untinted));
+}
+
 // Draws an upright quad in one colour or in a top-to-bottom gradient, blended, added or opaque,
 // straight onto the headless screen, cut to the clip rectangle; each pixel takes the texel
-// under its centre. False when not
-// drawing onto the headless screen, and the quad must go to the renderer.
-bool copy_onto_screen(const Texture& picture, const SourceRect& source, SDL_BlendMode blend,
-                      const Quad& quad);
+// under its centre. False when the target has no screen, or the quad is one that the renderer
+// copies as fast, and the quad must go to the renderer. Inline, as it decides for every
+// particle.
+inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
+                             const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (!takes(target, quad, picture) || left_to_renderer(quad, source.w, source.h, blend)) {
+        return false;
+    }
+    if (target.rasterise) draw_copy(target.screen, picture, source, blend, quad);
+    return true;
+}
+
 // A plain sprite of the picture turned and scaled alike both ways by `scale`, in one colour,
 // drawn straight onto the headless screen when less than half of its turned copy would show
 // there (a large glow reaching past the screen's edges) and the angle is new: only the part

@@ -38,6 +38,23 @@ void turn_of(int step, int steps, float& cosine, float& sine) {
     sine = static_cast<float>(std::sin(radians));
 }
 
+// The turn of a step: its cosine and sine, and the size of the copy turned by it.
+TurnStep turn_at(const Texture& texture, int step) {
+    const int steps = steps_of(texture);
+    const int quarter = steps / 4;
+    TurnStep turn{step, 0, 0, 0, 0, (step & (quarter - 1)) == 0 && (step & quarter) != 0};
+    turn_of(step, steps, turn.cosine, turn.sine);
+    const float w = static_cast<float>(texture.width);
+    const float h = static_cast<float>(texture.height);
+    const float c = turn.cosine;
+    const float s = turn.sine;
+    turn.width =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * s) - 1e-3f)));
+    turn.height =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(w * s) + std::fabs(h * c) - 1e-3f)));
+    return turn;
+}
+
 // The picture turned clockwise about its centre, each pixel taking the texel under its
 // centre, as the renderer's triangles do; the corners around it stay transparent.
 Texture* make_turned(const Texture& texture, const TurnStep& turn) {
@@ -56,29 +73,39 @@ std::size_t bytes_of(const Texture& texture) {
 
 }  // namespace
 
-// A picture's turned copies by step, made as they are first drawn.
-struct TurnedCopies {
-    struct Copy {
-        std::unique_ptr<Texture> texture;
-        unsigned long used = 0;
-        bool asked = false;  // see keeps_turned_copy
-    };
-    std::vector<Copy> by_step;
-    std::size_t bytes = 0;
-    unsigned long uses = 0;
-
-    void make_room(std::size_t needed) {
-        while (bytes + needed > bytes_per_picture) {
-            Copy* oldest = nullptr;
-            for (Copy& copy : by_step) {
-                if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
-            }
-            if (!oldest) return;
-            bytes -= bytes_of(*oldest->texture);
-            oldest->texture.reset();
-        }
+TurnedCopies::TurnedCopies(const Texture& picture)
+    : by_step_(static_cast<std::size_t>(steps_of(picture))),
+      steps_(static_cast<int>(by_step_.size())),
+      mask_(static_cast<unsigned>(steps_ - 1)),
+      steps_per_degree_(static_cast<float>(steps_) / 360.0f) {
+    const int quarter = steps_ / 4;
+    for (int step = quarter; step < steps_; step += 2 * quarter) {
+        by_step_[static_cast<std::size_t>(step)].turned.odd_quarter = true;
     }
-};
+}
+
+void TurnedCopies::make_room(std::size_t needed) {
+    while (bytes_ + needed > bytes_per_picture) {
+        Copy* oldest = nullptr;
+        for (Copy& copy : by_step_) {
+            if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+        }
+        if (!oldest) return;
+        bytes_ -= bytes_of(*oldest->texture);
+        oldest->texture.reset();
+        oldest->turned.texture = nullptr;
+    }
+}
+
+void TurnedCopies::make(const Texture& picture, int step) {
+    Copy& copy = by_step_[static_cast<std::size_t>(step)];
+    std::unique_ptr<Texture> made(make_turned(picture, turn_at(picture, step)));
+    make_room(bytes_of(*made));
+    bytes_ += bytes_of(*made);
+    copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
+                   copy.turned.odd_quarter};
+    copy.texture = std::move(made);
+}
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
     delete copies;
@@ -90,39 +117,11 @@ bool turnable(const Texture& texture) {
     return turned_copies_on && texture.gpu && !texture.gpu->target && !texture.pixels.empty();
 }
 
-namespace {
-
-struct StepIndex {
-    int step;
-    bool odd_quarter;
-};
-
-inline StepIndex step_index(int steps, float angle) {
-    // Steps are a power of two, so the mask wraps negative steps too.
-    const int step =
-        static_cast<int>(std::lrintf(angle * (static_cast<float>(steps) / 360.0f))) & (steps - 1);
-    const int quarter = steps / 4;
-    return {step, (step & (quarter - 1)) == 0 && (step & quarter) != 0};
-}
-
-TurnStep turn_at(const Texture& texture, StepIndex index) {
-    TurnStep turn{index.step, 0, 0, 0, 0, index.odd_quarter};
-    turn_of(index.step, steps_of(texture), turn.cosine, turn.sine);
-    const float w = static_cast<float>(texture.width);
-    const float h = static_cast<float>(texture.height);
-    const float c = turn.cosine;
-    const float s = turn.sine;
-    turn.width =
-        std::max(1, static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * s) - 1e-3f)));
-    turn.height =
-        std::max(1, static_cast<int>(std::ceil(std::fabs(w * s) + std::fabs(h * c) - 1e-3f)));
-    return turn;
-}
-
-}  // namespace
-
 TurnStep turn_step(const Texture& texture, float angle) {
-    return turn_at(texture, step_index(steps_of(texture), angle));
+    const int steps = steps_of(texture);
+    // Rounded as TurnedCopies::at rounds, so that both name the same copy.
+    const int step = nearest_int(angle * (static_cast<float>(steps) / 360.0f)) & (steps - 1);
+    return turn_at(texture, step);
 }
 
 // The whole row is walked from its first pixel, so that a part of it comes out exactly as
@@ -149,37 +148,20 @@ void turned_row(const Texture& texture, const TurnStep& turn, int y, int first, 
     }
 }
 
-namespace {
-
-inline TurnedCopies& copies_of(const Texture& texture) {
-    TextureGpu& gpu = *texture.gpu;
-    if (!gpu.turned) {
-        gpu.turned.reset(new TurnedCopies);
-        gpu.turned->by_step.resize(static_cast<std::size_t>(steps_of(texture)));
-    }
-    return *gpu.turned;
-}
-
-}  // namespace
-
 bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
-    TurnedCopies::Copy& copy = copies_of(texture).by_step[static_cast<std::size_t>(turn.step)];
+    TextureGpu& gpu = *texture.gpu;
+    if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
+    TurnedCopies::Copy& copy = gpu.turned->by_step_[static_cast<std::size_t>(turn.step)];
     const bool asked = copy.asked || copy.texture;
     copy.asked = true;
     return asked;
 }
 
-Turned turned_copy(const Texture& texture, float angle) {
-    TurnedCopies& cache = copies_of(texture);
-    const StepIndex index = step_index(static_cast<int>(cache.by_step.size()), angle);
-    TurnedCopies::Copy& copy = cache.by_step[static_cast<std::size_t>(index.step)];
-    copy.used = ++cache.uses;
-    if (copy.texture) return {copy.texture.get(), index.odd_quarter};
-    std::unique_ptr<Texture> made(make_turned(texture, turn_at(texture, index)));
-    cache.make_room(bytes_of(*made));
-    cache.bytes += bytes_of(*made);
-    copy.texture = std::move(made);
-    return {copy.texture.get(), index.odd_quarter};
+TurnedCopies& turned_copies(const Texture& texture) {
+    TextureGpu& gpu = *texture.gpu;
+    if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
+    ++gpu.turned->uses_;
+    return *gpu.turned;
 }
 
 }  // namespace engine::detail

@@ -1,24 +1,20 @@
 #pragma once
 // Turned copies of pictures, drawn upright in place of turned quads on the software renderer.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/rounding.h"
 #include "engine/texture.h"
 
 namespace engine::detail {
 
-struct TurnedCopies;
-struct TurnedCopiesDeleter {
-    void operator()(TurnedCopies* copies) const;
-};
-
 struct Turned {
     const Texture* texture;
-    bool odd_quarter;  // turned by 90 or 270 degrees: its width runs along the picture's height
+    float width, height;  // the copy's size in texels
+    bool odd_quarter;     // turned by 90 or 270 degrees: its width runs along the picture's height
 };
-
-// On unless turned off: a test that measures the game's own allocations turns the copies off,
-// since they grow by design up to their bound as new angles are drawn.
-extern bool turned_copies_on;
 
 // A turn rounded to the nearest step, as a turned copy is made for it: the copy's size and
 // the step's cosine and sine.
@@ -28,6 +24,54 @@ struct TurnStep {
     float cosine, sine;
     bool odd_quarter;
 };
+
+// A picture's turned copies by step of the turn, made as they are first drawn. The lookup is
+// inline, as it runs for every particle.
+class TurnedCopies {
+public:
+    explicit TurnedCopies(const Texture& picture);
+
+    // The picture turned clockwise by angle degrees, rounded to the nearest step, centred where
+    // the picture's centre was. Valid until the next call.
+    const Turned& at(const Texture& picture, float angle) {
+        // Steps are a power of two, so the mask wraps negative steps too.
+        const unsigned step = static_cast<unsigned>(nearest_int(angle * steps_per_degree_)) & mask_;
+        Copy& copy = by_step_[step];
+        copy.used = uses_;
+        if (!copy.turned.texture) make(picture, static_cast<int>(step));
+        return copy.turned;
+    }
+
+private:
+    struct Copy {
+        std::unique_ptr<Texture> texture;
+        Turned turned{};  // of the texture, while there is one
+        unsigned long used = 0;
+        bool asked = false;  // see keeps_turned_copy
+    };
+
+    friend TurnedCopies& turned_copies(const Texture& texture);
+    friend bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
+    void make(const Texture& picture, int step);
+    void make_room(std::size_t needed);
+
+    std::vector<Copy> by_step_;
+    int steps_;
+    unsigned mask_;  // steps - 1
+    float steps_per_degree_;
+    std::size_t bytes_ = 0;
+    unsigned long uses_ = 0;
+};
+
+struct TurnedCopiesDeleter {
+    void operator()(TurnedCopies* copies) const;
+};
+
+// On unless turned off: a test that measures the game's own allocations turns the copies off,
+// since they grow by design up to their bound as new angles are drawn.
+extern bool turned_copies_on;
+
+// The step that a turned copy for `angle` degrees is made at.
 TurnStep turn_step(const Texture& texture, float angle);
 // Pixels first..last (exclusive) of row y of the picture's turned copy for the step, R G B A.
 void turned_row(const Texture& texture, const TurnStep& turn, int y, int first, int last,
@@ -39,8 +83,9 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
 
 // Whether a picture can have turned copies: its pixels are on the CPU side and stay as they are.
 bool turnable(const Texture& texture);
-// The picture turned clockwise by angle degrees, rounded to the nearest step, centred where the
-// picture's centre was. Valid until the next call for the same picture.
-Turned turned_copy(const Texture& texture, float angle);
+// The turned copies of a turnable picture, made empty at the first call. The copies looked up
+// until the next call count as used at the same time, the least recently used going first when
+// they outgrow their bound.
+TurnedCopies& turned_copies(const Texture& texture);
 
 }  // namespace engine::detail
