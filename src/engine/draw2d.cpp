@@ -93,8 +93,9 @@ inline bool onto_screen(const Texture& texture, const SourceRect& source, const 
 
 // Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
 // leave every pixel as it was, whichever the blend, and is left out.
-inline void queue(const Texture& texture, const SourceRect& source, const Modes& modes,
-                  detail::Quad& quad, Shape shape = Shape::any) {
+[[gnu::always_inline]] inline void queue(const Texture& texture, const SourceRect& source,
+                                         const Modes& modes, detail::Quad& quad,
+                                         Shape shape = Shape::any) {
     if (all_transparent(quad, shape)) return;
     const SDL_BlendMode blend = blend_for(texture, quad, shape, modes.blend);
     if (onto_screen(texture, source, modes, blend, quad, shape)) return;
