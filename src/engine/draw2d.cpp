@@ -92,7 +92,8 @@ inline bool onto_screen(const Texture& texture, const SourceRect& source, const 
 }
 
 // Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
-// leave every pixel as it was, whichever the blend, and is left out.
+// leave every pixel as it was, whichever the blend, and is left out. Forced inline: as a call
+// of its own it costs each particle about a seventh more.
 [[gnu::always_inline]] inline void queue(const Texture& texture, const SourceRect& source,
                                          const Modes& modes, detail::Quad& quad,
                                          Shape shape = Shape::any) {
