@@ -21,13 +21,7 @@ namespace {
 
 void draw(const Texture* texture, float x, float y, float w, float h, std::uint32_t colour,
           float angle = 0, const std::uint32_t* vertex_colours = nullptr) {
-    Sprite sprite;
-    sprite.x = x;
-    sprite.y = y;
-    sprite.w = w;
-    sprite.h = h;
-    sprite.colour = colour;
-    sprite.angle = angle;
+    Sprite sprite = render_fixture::sprite_of(x, y, w, h, angle, colour);
     sprite.vertex_colours = vertex_colours;
     engine::draw_sprite(texture, sprite);
 }

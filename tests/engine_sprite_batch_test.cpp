@@ -14,6 +14,7 @@ using engine::BlendMode;
 using engine::Sprite;
 using engine::Texture;
 using render_fixture::run_headless;
+using render_fixture::sprite_of;
 
 namespace {
 
@@ -28,17 +29,6 @@ Texture* pattern(int w, int h) {
         }
     }
     return engine::texture_from_pixels(w, h, texels.data());
-}
-
-Sprite sprite(float x, float y, float w, float h, float angle, std::uint32_t colour) {
-    Sprite s;
-    s.x = x;
-    s.y = y;
-    s.w = w;
-    s.h = h;
-    s.angle = angle;
-    s.colour = colour;
-    return s;
 }
 
 // The pixels of the rectangle, row by row.
@@ -62,17 +52,17 @@ TEST(SpriteBatch, OneCallDrawsWhatACallForEachSpriteDraws) {
     static const std::uint32_t gradient[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
     static const engine::CornerOffsets pulled{{-6, 4, 0, 3}, {2, 0, -5, 1}};
     std::vector<Sprite> sprites = {
-        sprite(20, 20, 48, 32, 0, 0xFFFFFFFF),         // upright
-        sprite(40, 30, 48, 32, 30, 0xC0FFFFFF),        // turned, scaled alike
-        sprite(120, 20, 96, 32, 90, 0xFFFFC080),       // a quarter turn scaled unalike
-        sprite(120, 120, 96, 32, 30, 0xFFFFFFFF),      // turned, scaled unalike: as corners
-        sprite(250, 40, 64, 64, -135, 0x00FFFFFF),     // alpha 0
-        sprite(260, 60, 48, 32, 200, 0xFF40FF40),      // turned and tinted
-        sprite(20, 200, 60, 50, 45, 0xFFFFFFFF),       // one corner colour: turned as well
-        sprite(140, 220, 60, 50, 10, 0xFFFFFFFF),      // four corner colours
-        sprite(300, 200, 60, 50, 60, 0xFFFFFFFF),      // part of the picture
-        sprite(380, 300, 60, 50, 15, 0xFFFFFFFF),      // corners pulled out of shape
-        sprite(60, 400, 300, 200, 0.5f, 0xA0FFFFFF)};  // large, covering most of them
+        sprite_of(20, 20, 48, 32, 0, 0xFFFFFFFF),         // upright
+        sprite_of(40, 30, 48, 32, 30, 0xC0FFFFFF),        // turned, scaled alike
+        sprite_of(120, 20, 96, 32, 90, 0xFFFFC080),       // a quarter turn scaled unalike
+        sprite_of(120, 120, 96, 32, 30, 0xFFFFFFFF),      // turned, scaled unalike: as corners
+        sprite_of(250, 40, 64, 64, -135, 0x00FFFFFF),     // alpha 0
+        sprite_of(260, 60, 48, 32, 200, 0xFF40FF40),      // turned and tinted
+        sprite_of(20, 200, 60, 50, 45, 0xFFFFFFFF),       // one corner colour: turned as well
+        sprite_of(140, 220, 60, 50, 10, 0xFFFFFFFF),      // four corner colours
+        sprite_of(300, 200, 60, 50, 60, 0xFFFFFFFF),      // part of the picture
+        sprite_of(380, 300, 60, 50, 15, 0xFFFFFFFF),      // corners pulled out of shape
+        sprite_of(60, 400, 300, 200, 0.5f, 0xA0FFFFFF)};  // large, covering most of them
     sprites[6].vertex_colours = one_colour;
     sprites[7].vertex_colours = gradient;
     sprites[8].source = &corner;
@@ -103,7 +93,7 @@ TEST(SpriteBatch, OneCallDrawsWhatACallForEachSpriteDraws) {
 TEST(SpriteBatch, AnAngleWhoseCopyMadeRoomDrawsAsBeforeWhenItComesBack) {
     Texture* picture = nullptr;
     std::vector<std::uint32_t> first;
-    const Sprite turned = sprite(212, 84, 600, 600, 15, 0xFFFFFFFF);
+    const Sprite turned = sprite_of(212, 84, 600, 600, 15, 0xFFFFFFFF);
     render_fixture::Run run;
     run.load = [&] { picture = pattern(600, 600); };
     run.draw = [&] { engine::draw_sprite(picture, turned); };

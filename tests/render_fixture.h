@@ -9,10 +9,24 @@
 #include <functional>
 
 #include "engine/app.h"
+#include "engine/draw2d.h"
 #include "engine/headless.h"
 #include "engine/screen.h"
 
 namespace render_fixture {
+
+// A sprite of the whole picture in one colour.
+inline engine::Sprite sprite_of(float x, float y, float w, float h, float angle,
+                                std::uint32_t colour) {
+    engine::Sprite sprite;
+    sprite.x = x;
+    sprite.y = y;
+    sprite.w = w;
+    sprite.h = h;
+    sprite.angle = angle;
+    sprite.colour = colour;
+    return sprite;
+}
 
 struct Run {
     std::function<void()> load;
