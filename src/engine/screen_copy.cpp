@@ -1,9 +1,9 @@
-// Upright copies written straight into the headless screen. SDL's software renderer blends a
-// tinted or scaled copy pixel by pixel in general code, at several times the cost of an
-// untinted copy at its own size (which it is left to do); here a row of the picture is tinted and
-// premultiplied once for every screen row that shows it, and each pixel then costs an add
-// (additive) or a multiply and an add (blended), four pixels at a time. A large glow turned
-// at a new angle and reaching far past the screen's edges is turned here too, only the part
+// Upright copies written straight into the software renderer's screen, headless or a window's.
+// SDL's software renderer blends a tinted or scaled copy pixel by pixel in general code, at several
+// times the cost of an untinted copy at its own size (which it is left to do); here a row of the
+// picture is tinted and premultiplied once for every screen row that shows it, and each pixel then
+// costs an add (additive) or a multiply and an add (blended), four pixels at a time. A large glow
+// turned at a new angle and reaching far past the screen's edges is turned here too, only the part
 // of its turned copy that shows.
 #include "engine/screen_copy.h"
 
@@ -330,14 +330,31 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
 
 }  // namespace
 
+namespace {
+
+// The pixels a software renderer draws into: the headless screen, or the window's own surface.
+// Only a software renderer owns the window's surface; asking for it under another renderer
+// would take the window away from it.
+SDL_Surface* software_screen(const State& s) {
+    if (s.headless) return s.offscreen;
+    return s.window ? SDL_GetWindowSurface(s.window) : nullptr;
+}
+
+// Screens whose pixels lie as the pictures' do, B G R A in memory; the window's may leave the
+// alpha byte unused.
+bool same_layout(const SDL_Surface* screen) {
+    const Uint32 format = screen->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+}  // namespace
+
 CopyTarget copy_target() {
     const State& s = state();
-    SDL_Surface* screen = s.offscreen;
-    if (!s.headless || !render().software || render().target || !screen ||
-        screen->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        return {};
-    }
-    return {screen, s.rasterise_screen};
+    if (!render().software || render().target) return {};
+    SDL_Surface* screen = software_screen(s);
+    if (!screen || !same_layout(screen)) return {};
+    return {screen, !s.headless || s.rasterise_screen};
 }
 
 void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
