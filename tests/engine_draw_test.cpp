@@ -547,3 +547,76 @@ TEST(EngineDraw, AGlowPastTheScreensEdgesShowsAsItsTurnedCopyWould) {
     EXPECT_EQ(differing, 0);
     engine::texture_delete(glow);
 }
+
+// In a window a magnified copy mixes neighbouring texels, as a graphics card's filtering
+// does: across a black-to-white pair each pixel lies between its neighbours, the ends keep
+// their texel's colour, and nothing is read past the picture's edge.
+TEST(EngineDraw, AMagnifiedCopyInTheWindowIsSmoothedBetweenItsTexels) {
+    const std::uint8_t texels[] = {0, 0, 0, 255, 255, 255, 255, 255};
+    Texture* pair = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { pair = engine::texture_from_pixels(2, 1, texels); };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        engine::fill_rect(0, 0, 1024, 768, 0xFF0000, 255);
+        draw(pair, 100, 100, 160, 40, 0xFFFFFFFF);
+    };
+    engine::headless::set_smoothing(true);
+    const bool ran = run_headless(run);
+    engine::headless::set_smoothing(false);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(pixel_is(100, 120, 0x000000, 0)) << "the left end keeps its texel";
+    EXPECT_TRUE(pixel_is(259, 120, 0xFFFFFF, 0)) << "the right end keeps its texel";
+    EXPECT_TRUE(pixel_is(180, 120, 0x808080, 4)) << "halfway between the two texels";
+    EXPECT_TRUE(pixel_is(99, 120, 0xFF0000, 0)) << "nothing drawn outside the copy";
+    std::uint32_t previous = 0;
+    for (int x = 100; x < 260; ++x) {
+        const std::uint32_t grey = engine::headless::pixel(x, 120) & 0xFF;
+        EXPECT_GE(grey, previous) << "at x " << x;
+        previous = grey;
+    }
+    engine::texture_delete(pair);
+}
+
+// A turned frame of a strip, in a window, is turned and smoothed as a picture of its own: its
+// neighbour's texels never show at its edges.
+TEST(EngineDraw, ATurnedStripFrameInTheWindowShowsOnlyItsOwnTexels) {
+    constexpr int side = 8;
+    std::vector<std::uint8_t> strip;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < 2 * side; ++x) {
+            const bool second = x >= side;
+            strip.insert(strip.end(), {static_cast<std::uint8_t>(second ? 0 : 255), 0,
+                                       static_cast<std::uint8_t>(second ? 255 : 0), 255});
+        }
+    }
+    Texture* frames = nullptr;
+    const engine::SourceRect second_frame{side, 0, side, side};
+    render_fixture::Run run;
+    run.load = [&] { frames = engine::texture_from_pixels(2 * side, side, strip.data()); };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        engine::fill_rect(0, 0, 1024, 768, 0x000000, 255);
+        Sprite sprite = render_fixture::sprite_of(100, 100, side * 12, side * 12, 10, 0xFFFFFFFF);
+        sprite.source = &second_frame;
+        engine::draw_sprite(frames, sprite);
+    };
+    engine::headless::set_smoothing(true);
+    const bool ran = run_headless(run);
+    engine::headless::set_smoothing(false);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(pixel_is(148, 148, 0x0000FF, 0)) << "the frame's own colour at its centre";
+    int red = 0;
+    int smoothed = 0;
+    for (int y = 80; y < 220; ++y) {
+        for (int x = 80; x < 220; ++x) {
+            const std::uint32_t pixel = engine::headless::pixel(x, y);
+            red += (pixel >> 16 & 0xFF) != 0;
+            const std::uint32_t blue = pixel & 0xFF;
+            smoothed += blue != 0 && blue != 255;
+        }
+    }
+    EXPECT_EQ(red, 0) << "the first frame's texels bled in";
+    EXPECT_GT(smoothed, 0) << "the turned edges are smoothed";
+    engine::texture_delete(frames);
+}

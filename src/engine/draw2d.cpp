@@ -5,6 +5,7 @@
 
 #include "engine/batch.h"
 #include "engine/internal.h"
+#include "engine/regions.h"
 #include "engine/render.h"
 #include "engine/screen_copy.h"
 #include "engine/texture_gpu.h"
@@ -259,11 +260,26 @@ void draw_corners(const SpritePass& pass, const Sprite& sprite) {
     queue(pass.texture, sprite.source ? *sprite.source : pass.whole, pass.modes, quad);
 }
 
+// A turned part of the picture in one colour, such as a frame of a strip, drawn in a window as
+// its own picture turned, so that it is smoothed as whole pictures are.
+bool draw_turned_part(const SpritePass& pass, const Sprite& sprite) {
+    if (!pass.modes.screen.smooth || sprite.offsets || !one_colour(sprite.vertex_colours)) {
+        return false;
+    }
+    const Texture* part = detail::region_copy(pass.texture, *sprite.source);
+    if (!part || !detail::turnable(*part)) return false;
+    SpritePass part_pass = pass_of(*part);
+    Sprite whole = sprite;
+    whole.source = nullptr;
+    std::uint32_t colour;
+    return plain(*part, whole, colour) && draw_turned(part_pass, whole, colour);
+}
+
 void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
     std::uint32_t colour;
-    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite, colour) &&
-        draw_turned(pass, sprite, colour)) {
-        return;
+    if (sprite.angle != 0 && pass.turnable) {
+        if (plain(pass.texture, sprite, colour) && draw_turned(pass, sprite, colour)) return;
+        if (sprite.source && draw_turned_part(pass, sprite)) return;
     }
     draw_corners(pass, sprite);
 }

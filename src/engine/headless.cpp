@@ -57,6 +57,9 @@ void set_window_active(bool active) {
 void set_rasterising(bool on) {
     detail::state().rasterise_screen = on;
 }
+void set_smoothing(bool on) {
+    detail::state().smooth_screen = on;
+}
 bool rasterising() {
     return detail::state().rasterise_screen;
 }

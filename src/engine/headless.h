@@ -48,6 +48,9 @@ void set_window_active(bool active);
 // read shows the last frame drawn while it was on.
 void set_rasterising(bool on);
 bool rasterising();
+// Scaled copies mixed between neighbouring texels, as the window draws them with a software
+// renderer; off by default, so that each texel stays whole as the game's screenshots expect.
+void set_smoothing(bool on);
 
 // The offscreen window as drawn by the last frame.
 bool screenshot(const std::string& png_path);

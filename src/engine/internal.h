@@ -32,6 +32,7 @@ struct State {
     bool window_active = true;
     // Off in fast headless play: frames are batched as always but never reach the screen.
     bool rasterise_screen = true;
+    bool smooth_screen = false;  // headless::set_smoothing
     bool utf8 = true;
     std::string caption;
     std::string error;

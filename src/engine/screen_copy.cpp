@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #ifdef __SSE2__
@@ -249,6 +250,43 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
     }
 }
 
+// Smoothed copies mix the two texels around each pixel centre along each axis, as a graphics
+// card's linear filtering does: the texel at or left of the centre, and the weight out of 256
+// of the one after it. Clamped to the source rectangle, where the weight is 0.
+void samples_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
+                   std::vector<int>& texels, std::vector<int>& weights) {
+    const float per_pixel = src_len / (q1 - q0);
+    const int lowest = std::clamp(static_cast<int>(std::floor(src0)), 0, size - 1);
+    const int highest =
+        std::clamp(static_cast<int>(std::ceil(src0 + src_len)) - 1, lowest, size - 1);
+    texels.resize(static_cast<std::size_t>(last - first));
+    weights.resize(texels.size());
+    for (int p = first; p < last; ++p) {
+        const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel - 0.5f;
+        int texel = static_cast<int>(std::floor(t));
+        int weight = static_cast<int>(std::lround((t - static_cast<float>(texel)) * 256));
+        if (weight == 256) {
+            ++texel;
+            weight = 0;
+        }
+        if (texel < lowest || texel >= highest) {
+            texel = std::clamp(texel, lowest, highest);
+            weight = 0;
+        }
+        texels[static_cast<std::size_t>(p - first)] = texel;
+        weights[static_cast<std::size_t>(p - first)] = weight;
+    }
+}
+
+// Premultiplied texels mixed channel by channel: (256 - weight) / 256 of a and weight / 256 of
+// b. No channel's sum passes 16 bits, so the pairs of channels never carry into each other.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8;
+    const std::uint32_t ag = ((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight;
+    return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
 // The part of a quad inside the clip rectangle, in whole pixels.
 struct Cut {
     int left, right, top, bottom;
@@ -262,14 +300,33 @@ Cut cut_to_clip(const Quad& quad) {
             std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])))};
 }
 
-// The texel column under each pixel of a cut's row, and the texel row under each of its rows.
+// The texel column under each pixel of a cut's row, and the texel row under each of its rows;
+// while a copy is smoothed, the weight of the column after each.
 std::vector<int> columns;
 std::vector<int> rows;
+std::vector<int> column_weights;
+bool smoothing = false;
+
+// The smoothed texels of a screen row, from a row of texels already mixed between two rows.
+void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
+    for (int x = 0; x < count; ++x) {
+        const int column = columns[static_cast<std::size_t>(x)];
+        const int weight = column_weights[static_cast<std::size_t>(x)];
+        row[x] = weight == 0
+                     ? texels[column]
+                     : mix(texels[column], texels[column + 1], static_cast<std::uint32_t>(weight));
+    }
+}
 
 // The tinted texels under a row of the cut's pixels. A magnified picture, whose texels each
 // show in more than one pixel, is tinted before its texels are spread over the row.
 void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_BlendMode blend,
                  std::uint32_t* row) {
+    if (smoothing) {
+        mix_row(texels, count, row);
+        tint_row(row, count, tint);
+        return;
+    }
     // Covering in white at full alpha takes the texels as they are.
     if (blend == SDL_BLENDMODE_NONE && white_at_full_alpha(tint)) {
         gather_row(texels, columns.data(), count, row);
@@ -354,19 +411,63 @@ CopyTarget copy_target() {
     if (!render().software || render().target) return {};
     SDL_Surface* screen = software_screen(s);
     if (!screen || !same_layout(screen)) return {};
-    return {screen, !s.headless || s.rasterise_screen};
+    return {screen, !s.headless || s.rasterise_screen, !s.headless || s.smooth_screen};
 }
 
-void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+namespace {
+
+// Each row of the cut is a row of its own when smoothed: the two texel rows around its centre
+// mixed, over the columns that show.
+void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+                   SDL_BlendMode blend, const Quad& quad, const Cut& cut) {
+    static std::vector<int> texel_rows;
+    static std::vector<int> row_weights;
+    static std::vector<std::uint32_t> mixed;
+    samples_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
+                  columns, column_weights);
+    samples_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
+                  texel_rows, row_weights);
+    rows.resize(texel_rows.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const int first = columns.front();
+    const int last = std::min(picture.width, columns.back() + 2);
+    mixed.resize(static_cast<std::size_t>(picture.width));
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    smoothing = true;
+    draw_rows(screen, quad, blend, cut, [&](int row) -> const std::uint32_t* {
+        const auto at = static_cast<std::size_t>(row);
+        const std::uint32_t* upper =
+            premultiplied + static_cast<std::size_t>(texel_rows[at]) * picture.width;
+        const auto weight = static_cast<std::uint32_t>(row_weights[at]);
+        if (weight == 0) return upper;
+        const std::uint32_t* lower = upper + picture.width;
+        for (int c = first; c < last; ++c)
+            mixed[static_cast<std::size_t>(c)] = mix(upper[c], lower[c], weight);
+        return mixed.data();
+    });
+    smoothing = false;
+}
+
+bool scaled(const SourceRect& source, const Quad& quad) {
+    return quad.x[1] - quad.x[0] != source.w || quad.y[3] - quad.y[0] != source.h;
+}
+
+}  // namespace
+
+void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRect& source,
                SDL_BlendMode blend, const Quad& quad) {
     const Cut cut = cut_to_clip(quad);
     if (cut.left >= cut.right || cut.top >= cut.bottom) return;
+    if (target.smooth && scaled(source, quad)) {
+        draw_smoothed(target.screen, picture, source, blend, quad, cut);
+        return;
+    }
     texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
                  columns);
     texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                  rows);
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
-    draw_rows(screen, quad, blend, cut, [&](int texel_row) {
+    draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
         return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
     });
 }

@@ -14,11 +14,14 @@ namespace engine::detail {
 struct CopyTarget {
     SDL_Surface* screen = nullptr;
     bool rasterise = false;  // off in fast play: the copies are taken and left undrawn
+    // Scaled copies mix neighbouring texels, as a graphics card's filtering does, in a window;
+    // the headless screen keeps each texel whole unless asked (headless::set_smoothing).
+    bool smooth = false;
 };
 CopyTarget copy_target();
 
 // Writes an upright quad into the screen (see copy_onto_screen).
-void draw_copy(SDL_Surface* screen, const Texture& picture, const SourceRect& source,
+void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRect& source,
                SDL_BlendMode blend, const Quad& quad);
 
 // Whether the target's screen takes the quad at all: it has a screen, the quad has an area
@@ -47,7 +50,7 @@ inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
     if (!takes(target, quad, picture) || left_to_renderer(quad, source.w, source.h, blend)) {
         return false;
     }
-    if (target.rasterise) draw_copy(target.screen, picture, source, blend, quad);
+    if (target.rasterise) draw_copy(target, picture, source, blend, quad);
     return true;
 }
 

@@ -29,6 +29,7 @@ void TextureGpu::release() {
     premultiplied.clear();
     premultiplied.shrink_to_fit();
     turned.reset();
+    regions.clear();
 }
 
 namespace detail {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/regions.h"
 #include "engine/texture.h"
 #include "engine/turned.h"
 
@@ -29,6 +30,8 @@ struct TextureGpu {
     bool pixels_stale = true;
     // Turned copies, made as the software renderer draws the picture turned.
     std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
+    // Parts of the picture drawn turned in a window (see regions.h).
+    std::vector<detail::Region> regions;
 
     void release();
     ~TextureGpu() { release(); }
