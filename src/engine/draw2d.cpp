@@ -169,9 +169,12 @@ bool one_colour(const std::uint32_t* colours) {
            (colours[0] == colours[1] && colours[0] == colours[2] && colours[0] == colours[3]);
 }
 
-// An upright sprite of the whole picture in one colour: its corners need no turning.
-void draw_upright(const Texture& texture, const SourceRect& whole, const Modes& modes, float x,
-                  float y, float w, float h, std::uint32_t colour) {
+// An upright sprite of the whole picture in one colour: its corners need no turning. It, plain
+// and draw_turned are forced inline: each has more than one caller, and as calls of their own
+// they would cost each particle about a seventh more.
+[[gnu::always_inline]] inline void draw_upright(const Texture& texture, const SourceRect& whole,
+                                                const Modes& modes, float x, float y, float w,
+                                                float h, std::uint32_t colour) {
     const SDL_FPoint first = detail::to_destination(x, y);
     const SDL_FPoint last = detail::to_destination(x + w, y + h);
     const SDL_Color vertex = detail::vertex_colour(colour);
@@ -183,7 +186,8 @@ void draw_upright(const Texture& texture, const SourceRect& whole, const Modes& 
 
 // Sprites whose turned copy shows the same: the whole picture in one colour, not pulled out
 // of shape. Gives that colour, the corners' alpha scaled by the sprite's.
-bool plain(const Texture& texture, const Sprite& sprite, std::uint32_t& colour) {
+[[gnu::always_inline]] inline bool plain(const Texture& texture, const Sprite& sprite,
+                                         std::uint32_t& colour) {
     // Most sprites have none of the three, tested at once.
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     if ((bits(sprite.offsets) | bits(sprite.vertex_colours) | bits(sprite.source)) == 0) {
@@ -203,7 +207,8 @@ bool plain(const Texture& texture, const Sprite& sprite, std::uint32_t& colour) 
 // The software renderer draws a turned picture as its turned copy, upright, when it is scaled
 // alike both ways or turned by quarters. The caller has checked that the sprite is plain, in
 // the given colour, and the picture turnable.
-bool draw_turned(SpritePass& pass, const Sprite& sprite, std::uint32_t colour) {
+[[gnu::always_inline]] inline bool draw_turned(SpritePass& pass, const Sprite& sprite,
+                                               std::uint32_t colour) {
     const float scale_x = sprite.w / pass.whole.w;
     const float scale_y = sprite.h / pass.whole.h;
     const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
@@ -261,12 +266,15 @@ void draw_corners(const SpritePass& pass, const Sprite& sprite) {
 }
 
 // A turned part of the picture in one colour, such as a frame of a strip, drawn in a window as
-// its own picture turned, so that it is smoothed as whole pictures are.
-bool draw_turned_part(const SpritePass& pass, const Sprite& sprite) {
-    if (!pass.modes.screen.smooth || sprite.offsets || !one_colour(sprite.vertex_colours)) {
+// its own picture turned, so that it is smoothed as whole pictures are. Strips draw one sprite
+// a call, so the test stays out of the particles' pass.
+bool draw_turned_part(const Texture& picture, const Sprite& sprite) {
+    const SpritePass pass = pass_of(picture);
+    if (sprite.angle == 0 || !pass.turnable || !pass.modes.screen.smooth || sprite.offsets ||
+        !one_colour(sprite.vertex_colours)) {
         return false;
     }
-    const Texture* part = detail::region_copy(pass.texture, *sprite.source);
+    const Texture* part = detail::region_copy(picture, *sprite.source);
     if (!part || !detail::turnable(*part)) return false;
     SpritePass part_pass = pass_of(*part);
     Sprite whole = sprite;
@@ -277,9 +285,9 @@ bool draw_turned_part(const SpritePass& pass, const Sprite& sprite) {
 
 void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
     std::uint32_t colour;
-    if (sprite.angle != 0 && pass.turnable) {
-        if (plain(pass.texture, sprite, colour) && draw_turned(pass, sprite, colour)) return;
-        if (sprite.source && draw_turned_part(pass, sprite)) return;
+    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite, colour) &&
+        draw_turned(pass, sprite, colour)) {
+        return;
     }
     draw_corners(pass, sprite);
 }
@@ -287,6 +295,7 @@ void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
 }  // namespace
 
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
+    if (sprite.source && texture && can_draw() && draw_turned_part(*texture, sprite)) return;
     draw_sprites(texture, &sprite, 1);
 }
 
