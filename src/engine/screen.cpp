@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/batch.h"
-#include "engine/gl_driver.h"
 #include "engine/internal.h"
 #include "engine/render.h"
 
@@ -37,9 +36,6 @@ bool open_offscreen() {
 }
 
 SDL_Renderer* create_software_renderer(SDL_Window* window, bool vsync) {
-    // The window's pixels go to the display as they are, not through an OpenGL texture: that
-    // would bring back the very driver the software screen stands in for.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
     // Without vertical sync of its own, SDL paces its presents to the display.
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -47,21 +43,20 @@ SDL_Renderer* create_software_renderer(SDL_Window* window, bool vsync) {
 }
 
 SDL_Renderer* create_renderer(SDL_Window* window, bool vsync) {
+    // A player who asks for the software renderer gets the window's pixels sent to the display
+    // as they are, not through an OpenGL texture: that would bring back the very driver the
+    // software screen stands in for.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) {
-        log(std::string("Screen: no accelerated renderer (") + SDL_GetError() +
-            "), using the software renderer");
-        return create_software_renderer(window, vsync);
-    }
-    // A driver that rasterises OpenGL on the CPU costs several cores for what the game's own
-    // software screen draws on a fraction of one. A renderer the player chose is kept.
-    const std::string driver = software_gl_driver(renderer);
-    if (driver.empty() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return renderer;
-    log("Screen: the graphics driver draws in software (" + driver +
-        "), so the game draws on its own software screen");
-    SDL_DestroyRenderer(renderer);
+    if (renderer) return renderer;
+    log(std::string("Screen: no accelerated renderer (") + SDL_GetError() +
+        "), using the software renderer");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return create_software_renderer(window, vsync);
 }
 

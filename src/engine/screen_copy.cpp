@@ -448,8 +448,12 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
     smoothing = false;
 }
 
-bool scaled(const SourceRect& source, const Quad& quad) {
-    return quad.x[1] - quad.x[0] != source.w || quad.y[3] - quad.y[0] != source.h;
+// Grown by half again or more, a copy shows its texels as blocks unless smoothed. The slight
+// scaling of the whole screen in full screen does not, and smoothing every pixel of it would
+// cost frames.
+bool magnified(const SourceRect& source, const Quad& quad) {
+    constexpr float blocky = 1.5f;
+    return quad.x[1] - quad.x[0] >= blocky * source.w || quad.y[3] - quad.y[0] >= blocky * source.h;
 }
 
 }  // namespace
@@ -458,7 +462,7 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
                SDL_BlendMode blend, const Quad& quad) {
     const Cut cut = cut_to_clip(quad);
     if (cut.left >= cut.right || cut.top >= cut.bottom) return;
-    if (target.smooth && scaled(source, quad)) {
+    if (target.smooth && magnified(source, quad)) {
         draw_smoothed(target.screen, picture, source, blend, quad, cut);
         return;
     }
