@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "checker_fixture.h"
 #include "harness/headless_game.h"
 #include "ogg_fixture.h"
 #include "png_fixture.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kChecker = std::string(QUILLMOOR_BUILD_DIR) + "/quillmoor-check";
+const std::string& kChecker = fixture::checker_path();
 
 struct CheckRun {
     int exit_code = -1;
@@ -60,29 +61,12 @@ void put_sound(const std::string& folder, const std::string& path) {
     ASSERT_TRUE(fixture::write_tone_ogg(folder + path)) << path;
 }
 
-// What the checker says every data folder must hold, as "file PATH", "picture NAME" and
-// "key KEY" lines.
-const std::vector<std::string>& required_lines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> found;
-        FILE* pipe = popen(("'" + kChecker + "' --list-required").c_str(), "r");
-        char line[512];
-        while (pipe && std::fgets(line, sizeof line, pipe)) {
-            found.emplace_back(line);
-            found.back().pop_back();  // the line end
-        }
-        if (pipe) pclose(pipe);
-        return found;
-    }();
-    return lines;
-}
-
 // A font of one glyph on a 4 x 4 page, the size of put_picture's pictures.
 const char* const kSmallFont = "zfi 1\nline_height 20\npage 4 4\nglyph 65 0 0 2 3 0 1 3\n";
 
 // The files, pictures and keys the game asks for by name, each a small working one.
 void write_required(const std::string& folder, std::string& strings) {
-    for (const std::string& line : required_lines()) {
+    for (const std::string& line : fixture::required_lines()) {
         const std::string name = line.substr(line.find(' ') + 1);
         if (line.starts_with("file fonts/")) {
             put(folder, name, kSmallFont);
@@ -146,7 +130,7 @@ TEST(DataCheck, PassesACleanDataFolderAndCountsWhatItRead) {
     write_clean_data(data.path());
     CheckRun run = run_checker(data.path());
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    ASSERT_FALSE(required_lines().empty());
+    ASSERT_FALSE(fixture::required_lines().empty());
     EXPECT_NE(run.output.find("0 problems in 5 text tables, 2 level files, "), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find(", 4 glyph tables"), std::string::npos) << run.output;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checker_fixture.h"
 #include "harness/headless_game.h"
 
 #include <algorithm>
@@ -163,60 +164,12 @@ const std::string kTextFolder = std::string(QUILLMOOR_BUILD_DIR) + "/data/text/"
 TEST(ShippedTables, StringsHoldEveryFixedKey) {
     TLocFile strings;
     ASSERT_TRUE(strings.LoadFromFile(kTextFolder + "strings.cfg"));
-    std::vector<std::string> keys = {"title",
-                                     "welcome",
-                                     "click_cont",
-                                     "delete_conf",
-                                     "scene2_start1",
-                                     "scene2_start2",
-                                     "hint",
-                                     "hint1",
-                                     "hint2",
-                                     "hint5",
-                                     "retry",
-                                     "continue",
-                                     "clue",
-                                     "clue1",
-                                     "clue2",
-                                     "skip_puzzle",
-                                     "item_list",
-                                     "items_found",
-                                     "scene2_demo_osafe",
-                                     "repeat",
-                                     "diff_found",
-                                     "overall",
-                                     "paused",
-                                     "start",
-                                     "options",
-                                     "players",
-                                     "credits",
-                                     "quit",
-                                     "ok",
-                                     "econf",
-                                     "cancel",
-                                     "music_volume",
-                                     "sound_effects",
-                                     "full_screen",
-                                     "custom",
-                                     "delete",
-                                     "select",
-                                     "create",
-                                     "delete_profile",
-                                     "enter",
-                                     "information",
-                                     "limit",
-                                     "exists",
-                                     "menu",
-                                     "pause",
-                                     "resume",
-                                     "go_to_diary",
-                                     "main_menu",
-                                     "restart_conf",
-                                     "quit_conf",
-                                     "inventory",
-                                     "drain"};
-    for (int i = 1; i <= 10; ++i)
-        keys.push_back("scene10_bro" + std::to_string(i));
+    // The keys the game looks up by name, as the data checker lists them.
+    std::vector<std::string> keys;
+    for (const std::string& line : fixture::required_lines()) {
+        if (line.starts_with("key ")) keys.push_back(line.substr(4));
+    }
+    ASSERT_FALSE(keys.empty()) << "the checker lists no keys";
     for (const std::string& key : keys)
         EXPECT_NE(strings.Get(key), "NULL") << key;
     EXPECT_EQ(strings.Get("title"), "Quillmoor");

@@ -81,7 +81,8 @@ const char* const fixed_keys[] = {"title",
                                   "main_menu",
                                   "restart_conf",
                                   "quit_conf",
-                                  "inventory"};
+                                  "inventory",
+                                  "drain"};
 
 void add_once(std::vector<std::string>& list, std::string_view item) {
     if (item.empty() || std::find(list.begin(), list.end(), item) != list.end()) return;
