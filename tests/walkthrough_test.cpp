@@ -14,8 +14,11 @@
 #include "harness/headless_game.h"
 #include "level/level.h"
 #include "menu_fixture.h"
+#include "player/profile.h"
+#include "player/profile_name.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
+#include "start_profile.h"
 #include "walkthrough.h"
 
 namespace {
@@ -23,7 +26,7 @@ namespace {
 struct Chapter {
     const char* name;
     const char* walkthrough;  // under tests/walkthroughs/
-    int next_chapter;
+    int chapter;       // played from the profile of a player who has just finished the one before
     bool skip_puzzle;  // the puzzle skipped through its charged button instead of solved
 };
 
@@ -54,6 +57,7 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     }));
     // At the game's own sixty frames a second.
     harness::HeadlessGame game;
+    ASSERT_TRUE(play::write_start_profile(game.app_data_dir(), "Walker", c.chapter));
     play::Walker walker(steps, {.profile = "Walker"});
     game.run([&](long frame) {
         // The walk reads the scene, not the screen: its frames need not be drawn onto it.
@@ -67,10 +71,10 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     const std::vector<std::string> profile =
         menu_fixture::lines_of(game.user_folder() + "Players/Walker.cfg");
     ASSERT_FALSE(profile.empty());
-    EXPECT_EQ(profile[0], std::to_string(c.next_chapter));
+    EXPECT_EQ(profile[0], std::to_string(c.chapter + 1));
     for (const auto& [kind, name] : resources::missing_assets())
         ADD_FAILURE() << "missing " << kind << " " << name;
-    if (c.next_chapter == 2) {
+    if (c.chapter == 1) {
         EXPECT_EQ(scene_fixture::looping_plays_of("storm"), 1) << "the storm ends chapter 1";
     }
 }
@@ -104,6 +108,25 @@ TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
     }
 }
 
+// A later chapter's walk starts on the menu of a player who has reached it, as the game
+// would have left that player: no name to type, the notes of the first chapter seen.
+TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
+    harness::HeadlessGame game;
+    ASSERT_TRUE(play::write_start_profile(game.app_data_dir(), "Walker", 3));
+    bool name_asked = false;
+    game.run([&](long frame) {
+        // The windows are built at the loading stage, before the menu.
+        if (core::screen_state != core::state_menu) return frame < 3000;
+        name_asked = name_asked || gui::element_named("wnd_player").show;
+        return gui::element_named("wnd_menu").opacity < 255 && frame < 3000;
+    });
+    EXPECT_FALSE(name_asked);
+    EXPECT_EQ(player::profile_name, "Walker");
+    EXPECT_EQ(player::reached_chapter, 3);
+    EXPECT_TRUE(player::hint4_shown) << "the second chapter's note was seen";
+    EXPECT_FALSE(player::hint1_shown) << "an idle player's note is not taken for granted";
+}
+
 // A name the level lacks stops the walk at its step, before anything is clicked.
 TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
     harness::HeadlessGame game;
@@ -133,8 +156,8 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
-                         testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 2, false},
-                                         Chapter{"Chapter1Skipped", "chapter1.txt", 2, true}),
+                         testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
+                                         Chapter{"Chapter1Skipped", "chapter1.txt", 1, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

@@ -40,7 +40,7 @@ std::string application_data(const StartOptions& start) {
 void prepare_user_folders(const std::string& base) {
     create_if_missing(base + company_folder);
     create_if_missing(base + company_folder + "/" + game_folder);
-    core::user_folder = base + company_folder + "/" + game_folder + "/";
+    core::user_folder = user_folder_under(base);
     create_if_missing(core::user_folder + "Config");
     create_if_missing(core::user_folder + "Players");
     for (const std::string& folder :
@@ -109,6 +109,10 @@ int run_program(const StartOptions& start) {
 }
 
 }  // namespace
+
+std::string user_folder_under(const std::string& app_data) {
+    return app_data + company_folder + "/" + game_folder + "/";
+}
 
 int main_program(const StartOptions& start) {
     engine::set_log_echo(start.verbose);

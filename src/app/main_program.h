@@ -17,4 +17,7 @@ struct StartOptions {
 // until it ends. Returns the process exit code: 0, or 1 after a clear message on stderr.
 int main_program(const StartOptions& start = {});
 
+// The game's own folder inside an application-data directory (which ends in a separator).
+std::string user_folder_under(const std::string& app_data);
+
 }  // namespace app

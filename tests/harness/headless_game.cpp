@@ -30,7 +30,7 @@ TempDir::~TempDir() {
 HeadlessGame::HeadlessGame() { options_.app_data_dir = app_data_.path(); }
 
 std::string HeadlessGame::user_folder() const {
-    return app_data_.path() + "Corvalune Games/Quillmoor/";
+    return app::user_folder_under(app_data_.path());
 }
 
 int HeadlessGame::run(std::function<bool(long frame)> on_frame) {

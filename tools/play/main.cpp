@@ -11,6 +11,7 @@
 #include "engine/file_read.h"
 #include "engine/headless.h"
 #include "play_report.h"
+#include "player/profile.h"
 #include "script.h"
 #include "walkthrough_run.h"
 
@@ -29,14 +30,17 @@ struct Arguments {
     std::string walkthrough_path;
     bool shots_asked = false;
     double frame_ms = 1000.0 / 60.0;
+    int chapter = 1;  // the walk starts from a profile that has reached it
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
-                 "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
-                 "                      [--seed N]\n"
-                 "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n");
+    std::fprintf(
+        stderr,
+        "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
+        "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
+        "                      [--seed N]\n"
+        "       quillmoor-play --user-dir DIR --walkthrough FILE [--chapter N] [--frame-ms MS]\n"
+        "                      ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -63,6 +67,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
             args.seed = std::atol(value.c_str());
         else if (option == "--walkthrough")
             args.walkthrough_path = value;
+        else if (option == "--chapter")
+            args.chapter = std::atoi(value.c_str());
         else if (option == "--frame-ms")
             args.frame_ms = std::atof(value.c_str());
         else if (option == "--window") {
@@ -71,7 +77,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
         } else
             return false;
     }
-    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0;
+    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0 &&
+           args.chapter >= 1 && args.chapter <= player::chapter_count;
 }
 
 bool read_file(const std::string& path, std::string& contents) {
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
         return play::run_walkthrough({args.user_dir, args.walkthrough_path,
                                       args.shots_asked ? args.shot_dir : "", args.report_path,
                                       args.max_frames, args.window_width, args.window_height,
-                                      args.frame_ms, args.fast});
+                                      args.frame_ms, args.fast, args.chapter});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

@@ -12,8 +12,8 @@
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "level/trail.h"
+#include "puzzle_solvers.h"
 #include "puzzles/puzzle_table.h"
-#include "puzzles/trans_puzzle.h"
 #include "walk_steps.h"
 
 namespace play {
@@ -40,35 +40,18 @@ void wait_for_picture(Walker& walker) {
         mode_and_windows);
 }
 
-// Every tile turned upright, a click a quarter turn.
-void turn_tiles(Walker& walker, int clicks_left = 64) {
-    walker.then([&walker, clicks_left] {
-        if (puzzles::trans_solved()) return true;
-        if (clicks_left == 0) {
-            walker.fail("the tiles do not come upright");
-            return true;
-        }
-        for (int i = 0; i < 16; ++i) {
-            if (puzzles::trans.cells[static_cast<size_t>(i)].turns % 4 == 0) continue;
-            walker.first([&] {
-                click_at(walker, {320 + 128 * (i % 4), 192 + 128 * (i / 4)});
-                turn_tiles(walker, clicks_left - 1);
-            });
-            break;
-        }
-        return true;
-    });
-}
-
 void plan_solve_steps(Walker& walker) {
     wait_for_puzzle(walker);
     walker.then([&walker] {
-        if (std::string(scene_puzzle()->name) != "trans")
+        const PuzzleSolver solve = solver_of(scene_puzzle()->name);
+        if (!solve) {
             walker.fail(std::string("no way to solve the puzzle ") + scene_puzzle()->name +
                         " yet; skip it");
+        } else {
+            walker.first([&] { solve(walker); });
+        }
         return true;
     });
-    turn_tiles(walker);
     wait_for_picture(walker);
 }
 

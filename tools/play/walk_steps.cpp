@@ -17,7 +17,6 @@
 #include "level/level.h"
 #include "level/trail.h"
 #include "puzzles/puzzle_table.h"
-#include "puzzles/trans_puzzle.h"
 #include "resources/draw_image.h"
 #include "scene_view.h"
 #include "walk_steps.h"

@@ -8,6 +8,7 @@
 #include "app/main_program.h"
 #include "engine/headless.h"
 #include "play_report.h"
+#include "start_profile.h"
 #include "walkthrough.h"
 
 namespace play {
@@ -28,6 +29,12 @@ int run_walkthrough(const WalkRun& run) {
     }
     std::error_code ignored;
     std::filesystem::create_directories(run.user_dir, ignored);
+    const std::string app_data = run.user_dir.back() == '/' ? run.user_dir : run.user_dir + "/";
+    if (!write_start_profile(app_data, "Walker", run.chapter)) {
+        std::fprintf(stderr, "quillmoor-play: cannot write the starting profile in %s\n",
+                     run.user_dir.c_str());
+        return 2;
+    }
     if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
     Walker walker(walk.steps, {.shot_folder = run.shot_dir});
     engine::headless::Options options;

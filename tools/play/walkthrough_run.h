@@ -15,6 +15,8 @@ struct WalkRun {
     double frame_ms;
     // Frames are not drawn onto the screen, unless a step's picture is asked for.
     bool fast = false;
+    // The walk starts from the profile of a player who has just finished the chapter before.
+    int chapter = 1;
 };
 
 // The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.

@@ -1,0 +1,27 @@
+#include "puzzle_solvers.h"
+
+#include <iterator>
+
+namespace play {
+
+namespace {
+
+struct NamedSolver {
+    const char* puzzle;
+    PuzzleSolver solve;
+};
+
+const NamedSolver solvers[] = {
+    {"trans", solve_trans},
+};
+
+}  // namespace
+
+PuzzleSolver solver_of(const std::string& puzzle) {
+    for (const NamedSolver& solver : solvers) {
+        if (puzzle == solver.puzzle) return solver.solve;
+    }
+    return nullptr;
+}
+
+}  // namespace play

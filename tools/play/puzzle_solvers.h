@@ -1,0 +1,18 @@
+#pragma once
+// The walker's puzzle solvers, one file each (solve_NAME.cpp): each plans the clicks and
+// drags that solve its puzzle, chosen from what the open puzzle shows, as a player would.
+#include <string>
+
+#include "walkthrough.h"
+
+namespace play {
+
+// Plans the moves for the puzzle open on screen; they run before what was queued after.
+using PuzzleSolver = void (*)(Walker& walker);
+
+// The solver of the puzzle named as in the puzzle table, or nullptr when it has none yet.
+PuzzleSolver solver_of(const std::string& puzzle);
+
+void solve_trans(Walker& walker);
+
+}  // namespace play
