@@ -26,7 +26,7 @@ int calls_of(SoundCall::Kind kind, const std::string& sound, long from_frame, bo
 
 }  // namespace
 
-SceneGame::SceneGame(double frame_ms) {
+SceneGame::SceneGame(double frame_ms, int chapter) : chapter_(chapter) {
     game.options().frame_ms = frame_ms;
 }
 
@@ -36,6 +36,7 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         if (frame == 0) {
             player::profile_name = "Tester";
             player::reset_profile();
+            player::reached_chapter = chapter_;
             // A player who has met the tutorial notes: none comes between the test and the
             // scene.
             for (bool* shown : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
@@ -46,7 +47,7 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         }
         if (scene_frames < 0 && core::screen_state == 7) {
             player::profile_name = "Tester";
-            frontend::start_chapter(1);
+            frontend::start_chapter(chapter_);
             scene_frames = 0;
             return true;
         }

@@ -5,6 +5,7 @@
 #include "puzzles/picture_scene.h"
 #include "puzzles/puzzle_flow.h"
 #include "puzzles/trans_puzzle.h"
+#include "puzzles/unlock_puzzle.h"
 
 namespace puzzles {
 
@@ -14,6 +15,7 @@ void register_puzzle_handlers() {
     gui::register_handler("demo_frame", demo_frame);
     gui::register_handler("demo_continue", demo_continue);
     gui::register_handler("puzzle_frame_trans", trans_frame);
+    gui::register_handler("puzzle_frame_unlock", unlock_frame);
     level::hooks.open_puzzle = open_puzzle;
 }
 
