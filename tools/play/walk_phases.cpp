@@ -26,7 +26,14 @@ const puzzles::PuzzleInfo* scene_puzzle() {
     return puzzles::puzzle_of_current_scene();
 }
 
+// A puzzle that does not open by itself opens, as for a player, with a click on its hotspot.
 void wait_for_puzzle(Walker& walker) {
+    walker.then([&walker] {
+        const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+        if (puzzle && !shown(puzzle->window()) && quest_object(puzzle->quest_name()))
+            walker.first([&] { click_object(walker, puzzle->quest_name()); });
+        return true;
+    });
     walker.wait_for(
         "the puzzle window", usual,
         [] { return scene_puzzle() && opacity(scene_puzzle()->window()) == 255; },
