@@ -23,22 +23,20 @@ namespace {
 
 using puzzles::trans;
 using puzzles::TransCell;
+using scene_fixture::click_at;
+using scene_fixture::frames_now;
 using scene_fixture::plays_of;
+using scene_fixture::release;
 using scene_fixture::SceneGame;
+using scene_fixture::window;
 
 // The scene runs at ten frames a second. A window fades in at 256 a second: a little more
 // than a second makes it opaque.
 constexpr long frames_a_second = 10;
 constexpr long fade_frames = 11;
 
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 bool puzzle_opaque() {
     return window("puz_q_trans").opacity == 255;
-}
-long now() {
-    return engine::headless::frames_run();
 }
 
 int centre_x(int column) {
@@ -46,15 +44,6 @@ int centre_x(int column) {
 }
 int centre_y(int row) {
     return 192 + 128 * row;
-}
-
-// Pressed before the frame's update, so the frame sees the click.
-void click_at(int x, int y) {
-    engine::headless::mouse_move(x, y);
-    engine::headless::mouse_press(engine::MOUSE_LEFT);
-}
-void release() {
-    engine::headless::mouse_release(engine::MOUSE_LEFT);
 }
 
 // Every tile upright and long at rest but the first, which lacks one quarter turn.
@@ -164,7 +153,7 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
             window("wnd_imes").show = false;
             one_turn_from_solved();
             click_at(centre_x(0), centre_y(0));
-            solved_frame = now();
+            solved_frame = frames_now();
         }
         if (frame == 2 + fade_frames) {
             EXPECT_GT(trans.success_timer, 0);
@@ -179,7 +168,7 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
         }
         if (completed_frame < 0 && level::level.mode == "ispy") {
             // The frame that completed it has just run.
-            completed_frame = now() - 1;
+            completed_frame = frames_now() - 1;
             EXPECT_NEAR(completed_frame - solved_frame, 5 * frames_a_second, 1);
             EXPECT_FALSE(window("puz_q_trans").show);
             EXPECT_FALSE(window("wnd_pskip").show);
@@ -196,12 +185,12 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
             EXPECT_EQ(renamed, 1);
         }
         if (completed_frame > 0 && picture_at < 0 && window("btn_cdemo").visible) {
-            picture_at = now();
+            picture_at = frames_now();
             EXPECT_GT(picture_at - completed_frame, frames_a_second) << "the button waits a second";
             // The continue button, as the player presses it.
             click_at(512, 702);
         }
-        if (picture_at > 0 && now() == picture_at + 2) {
+        if (picture_at > 0 && frames_now() == picture_at + 2) {
             EXPECT_EQ(scene_fixture::stops_of("radio", picture_at), 1);
             EXPECT_FALSE(window("demo_trans").show);
             EXPECT_TRUE(window("wnd_mes").show);
@@ -219,7 +208,7 @@ TEST(TransPuzzle, ASkipCompletesInTheFirstOpaqueFrameWithoutTheSolveSounds) {
     game.play([&](long frame) {
         if (frame == 1) {
             puzzles::open_puzzle("q_trans");
-            opened_at = now();
+            opened_at = frames_now();
         }
         // The full skip button is pressed while the puzzle is still fading in.
         if (frame == 5) {
@@ -255,7 +244,7 @@ TEST(TransPuzzle, ATileAtRestUprightBurstsTenTimesWithOneSoundAndAgainAfterATurn
                 cell.turns = cell.shown = 1;
             trans.cell(2, 1).turns = 4;
             trans.cell(2, 1).shown = 4;
-            upright_at = now();
+            upright_at = frames_now();
         }
         // A second and a half: more than ten glow steps of 50 ms.
         if (frame == 16 + fade_frames) {

@@ -4,7 +4,9 @@
 
 #include "core/frame_state.h"
 #include "engine/headless.h"
+#include "engine/input.h"
 #include "frontend/main_menu.h"
+#include "gui/element_list.h"
 #include "level/messages.h"
 #include "player/profile.h"
 #include "player/profile_name.h"
@@ -64,6 +66,20 @@ int looping_plays_of(const std::string& sound, long from_frame) {
 }
 int stops_of(const std::string& sound, long from_frame) {
     return calls_of(SoundCall::stop, sound, from_frame, false);
+}
+
+gui::ielement& window(const char* name) {
+    return gui::element_named(name);
+}
+long frames_now() {
+    return engine::headless::frames_run();
+}
+void click_at(int x, int y) {
+    engine::headless::mouse_move(x, y);
+    engine::headless::mouse_press(engine::MOUSE_LEFT);
+}
+void release() {
+    engine::headless::mouse_release(engine::MOUSE_LEFT);
 }
 
 }  // namespace scene_fixture

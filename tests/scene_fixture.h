@@ -6,6 +6,10 @@
 
 #include "harness/headless_game.h"
 
+namespace gui {
+class ielement;
+}
+
 namespace scene_fixture {
 
 class SceneGame {
@@ -28,5 +32,12 @@ private:
 int plays_of(const std::string& sound, long from_frame = 0);
 int looping_plays_of(const std::string& sound, long from_frame = 0);
 int stops_of(const std::string& sound, long from_frame = 0);
+
+// What the puzzle tests read and do between frames.
+gui::ielement& window(const char* name);
+long frames_now();
+// Pressed before the frame's update, so the frame sees the click.
+void click_at(int x, int y);
+void release();
 
 }  // namespace scene_fixture

@@ -17,8 +17,12 @@
 namespace {
 
 using puzzles::unlock;
+using scene_fixture::click_at;
+using scene_fixture::frames_now;
 using scene_fixture::plays_of;
+using scene_fixture::release;
 using scene_fixture::SceneGame;
+using scene_fixture::window;
 using Angles = std::array<float, 4>;
 
 // The scene runs at ten frames a second; the window is opaque a little after a second.
@@ -27,21 +31,8 @@ constexpr long fade_frames = 11;
 constexpr long press_gap = 11;
 constexpr int chapter = 4;
 
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 bool puzzle_opaque() {
     return window("puz_q_unlock").opacity == 255;
-}
-long now() {
-    return engine::headless::frames_run();
-}
-void click_at(int x, int y) {
-    engine::headless::mouse_move(x, y);
-    engine::headless::mouse_press(engine::MOUSE_LEFT);
-}
-void release() {
-    engine::headless::mouse_release(engine::MOUSE_LEFT);
 }
 
 // A press on the upper or the lower half of an arrow, by its place on the board.
@@ -202,18 +193,18 @@ TEST(UnlockPuzzle, SolvedOnceTheDialsRestAtTheirMarksItWaitsFiveSecondsForThePic
             EXPECT_FALSE(puzzles::unlock_solved());
             const Press& press = presses[solution[pressed++]];
             click_at(press.x, press.y);
-            last_press = now();
+            last_press = frames_now();
         }
-        if (pressed == solution.size() && now() == last_press + 2) {
+        if (pressed == solution.size() && frames_now() == last_press + 2) {
             EXPECT_EQ(unlock.success_timer, 0) << "not solved while the dials still turn";
         }
         if (solved_at < 0 && unlock.success_timer > 0) {
-            solved_at = now();
+            solved_at = frames_now();
             EXPECT_EQ(plays_of("sad"), 1);
             EXPECT_EQ(plays_of("haunted"), 1);
         }
         if (level::level.mode == "ispy") {
-            EXPECT_NEAR(now() - solved_at, 51, 2);
+            EXPECT_NEAR(frames_now() - solved_at, 51, 2);
             EXPECT_FALSE(window("puz_q_unlock").show);
             EXPECT_TRUE(window("demo_unlock").show);
             EXPECT_EQ(plays_of("magic"), 1);

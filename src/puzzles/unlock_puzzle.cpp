@@ -153,18 +153,9 @@ void draw_rings_and_dials(resources::TColour colour) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = unlock_solved();
-    if (skipped(unlock.success_timer)) solved = true;
-    if (!solved) {
-        unlock.success_timer = 0;
-        return;
-    }
-    if (unlock.success_timer == 0) {
-        resources::sounds.PlaySound("sad", false);
-        resources::sounds.PlaySound("haunted", false);
-    }
-    unlock.success_timer += static_cast<float>(1000 * core::frame_factor);
+    if (!count_success(unlock_solved(), alpha, unlock.success_timer)) return;
+    resources::sounds.PlaySound("sad", false);
+    resources::sounds.PlaySound("haunted", false);
 }
 
 }  // namespace
