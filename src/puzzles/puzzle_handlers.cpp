@@ -2,6 +2,7 @@
 
 #include "gui/handlers.h"
 #include "level/level_hooks.h"
+#include "puzzles/lazer_puzzle.h"
 #include "puzzles/micro1_puzzle.h"
 #include "puzzles/picture_scene.h"
 #include "puzzles/puzzle_flow.h"
@@ -16,6 +17,7 @@ void register_puzzle_handlers() {
     gui::register_handler("demo_continue", demo_continue);
     gui::register_handler("puzzle_frame_trans", trans_frame);
     gui::register_handler("puzzle_frame_micro1", micro1_frame);
+    gui::register_handler("puzzle_frame_lazer", lazer_frame);
     level::hooks.open_puzzle = open_puzzle;
 }
 
