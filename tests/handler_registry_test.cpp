@@ -25,9 +25,6 @@ const std::set<std::string> still_to_come = {
     "puzzle_frame_statue",
     "puzzle_frame_tent",
     "puzzle_frame_unlock",
-    // The ending.
-    "ending_continue",
-    "ending_frame",
 };
 
 // Called by name from the frame loop and the loading stage.
