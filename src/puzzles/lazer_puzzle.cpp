@@ -7,6 +7,7 @@
 #include "effects/particle_systems.h"
 #include "engine/app.h"
 #include "gui/hit_tests.h"
+#include "puzzles/centre_stream.h"
 #include "puzzles/puzzle_flow.h"
 #include "puzzles/puzzle_table.h"
 #include "resources/colour.h"
@@ -71,25 +72,6 @@ void draw_tile(int cell, int alpha) {
         resources::DrawImageEx("p_sel", white, resources::blend_normal, x, y, 0, 1, 1);
 }
 
-float jitter() {
-    return static_cast<float>(core::Random(10) - 5);
-}
-
-// The beam streams out from the middle of the board while the solved path waits.
-void stream_beam() {
-    struct Source {
-        float x, y, angle;
-    };
-    constexpr Source sources[] = {{416, 384, 0}, {608, 384, 0}, {512, 288, 90}, {512, 480, 90}};
-    for (const Source& source : sources) {
-        const float j = jitter();
-        effects::emit(particles(), "pmol" + std::to_string(1 + core::Random(2)), 0x111177FF,
-                      source.x + j, source.y + j, core::Random(20) - 10.0f,
-                      core::Random(50) - 25.0f, core::Random(12) + 1.0f, 512,
-                      resources::blend_additive, source.angle, 0, false, false, 0);
-    }
-}
-
 void glitter_in_place() {
     for (int cell = 0; cell < LazerPuzzle::cell_count; ++cell) {
         if (!lazer_in_place(cell)) continue;
@@ -106,7 +88,7 @@ void particles_step(int alpha) {
     const double now = engine::time_ms();
     if (now - lazer.last_glow_ms >= glow_interval_ms && core::frame_factor != 0) {
         lazer.last_glow_ms = now;
-        if (lazer.success_timer > 0) stream_beam();
+        if (lazer.success_timer > 0) stream_from_centre(particles(), 0x111177FF);
         glitter_in_place();
     }
     effects::set_frame_time(particles(), static_cast<float>(core::frame_factor));
