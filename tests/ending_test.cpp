@@ -13,17 +13,14 @@
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "player/profile.h"
-#include "puzzles/puzzle_flow.h"
+#include "puzzle_fixture.h"
 #include "scene_fixture.h"
 
 namespace {
 
 using frontend::ending;
+using puzzle_fixture::window;
 using scene_fixture::SceneGame;
-
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 
 void press_at(int x, int y) {
     engine::headless::mouse_move(x, y);
@@ -33,10 +30,7 @@ void press_at(int x, int y) {
 // The last chapter's puzzle skipped over the first scene's data, as if that were the beacon
 // hall: its completion shows the ending's window.
 void skip_to_the_ending(long frame) {
-    if (frame == 1) {
-        level::level.scene_name = "scene10";
-        puzzles::open_puzzle("q_lazer");
-    }
+    if (frame == 1) puzzle_fixture::open_as_in("scene10", "q_lazer");
     if (frame == 2) {
         level::level.skip_ready = true;
         level::level.skip_charge = 999;

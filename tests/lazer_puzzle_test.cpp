@@ -8,24 +8,19 @@
 #include "effects/particle_systems.h"
 #include "engine/headless.h"
 #include "engine/input.h"
-#include "gui/element_list.h"
 #include "level/level.h"
+#include "puzzle_fixture.h"
 #include "puzzles/lazer_puzzle.h"
-#include "puzzles/puzzle_flow.h"
 #include "scene_fixture.h"
 
 namespace {
 
+using puzzle_fixture::fade_frames;
+using puzzle_fixture::window;
 using puzzles::lazer;
 using puzzles::LazerPuzzle;
 using scene_fixture::plays_of;
 using scene_fixture::SceneGame;
-
-constexpr long fade_frames = 11;  // at ten frames a second, the window is opaque after these
-
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 
 // Pressed before the frame's update, so the frame sees the click; released the frame after.
 void click_cell(int cell) {
@@ -36,8 +31,7 @@ void click_cell(int cell) {
 
 // The puzzle opened over the first scene's data, as if that were the beacon hall.
 void open_lazer() {
-    level::level.scene_name = "scene10";
-    puzzles::open_puzzle("q_lazer");
+    puzzle_fixture::open_as_in("scene10", "q_lazer");
 }
 
 // The glitter of tiles in place: white-blue flashes in the puzzle's own particles.

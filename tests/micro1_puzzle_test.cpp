@@ -2,64 +2,36 @@
 // clicked round until the reading is the dish's number, the three dishes done, the skip.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <utility>
-
 #include "engine/headless.h"
-#include "engine/input.h"
-#include "gui/element_list.h"
 #include "level/level.h"
+#include "puzzle_fixture.h"
 #include "puzzles/micro1_puzzle.h"
 #include "puzzles/puzzle_flow.h"
 #include "scene_fixture.h"
 
 namespace {
 
+using puzzle_fixture::fade_frames;
+using puzzle_fixture::Pointer;
+using puzzle_fixture::window;
 using puzzles::micro1;
 using scene_fixture::plays_of;
 using scene_fixture::SceneGame;
 
-constexpr long fade_frames = 11;  // at ten frames a second, the window is opaque after these
-
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
-
-// Clicks as a player makes them: a press in one frame, the release in the next.
-class Clicks {
-public:
-    void add(std::pair<int, int> point, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            points_.push_back(point);
-    }
-    // Runs before each frame; true once every click has been made.
-    bool step() {
-        if (pressed_) {
-            engine::headless::mouse_release(engine::MOUSE_LEFT);
-            pressed_ = false;
-            return false;
-        }
-        if (points_.empty()) return true;
-        engine::headless::mouse_move(points_.front().first, points_.front().second);
-        engine::headless::mouse_press(engine::MOUSE_LEFT);
-        points_.pop_front();
-        pressed_ = true;
-        return false;
-    }
-
-private:
-    std::deque<std::pair<int, int>> points_;
-    bool pressed_ = false;
-};
-
 // The puzzle opened over the first scene's data, as if that were the laboratory.
 void open_micro1() {
-    level::level.scene_name = "scene12";
-    puzzles::open_puzzle("q_micro1");
+    puzzle_fixture::open_as_in("scene12", "q_micro1");
 }
 
-const std::pair<int, int> left_dish{362, 564}, centre_dish{512, 564}, right_dish{662, 564};
-const std::pair<int, int> knob1{512, 250}, knob2{767, 304}, knob3{699, 304};
+struct Spot {
+    int x, y;
+};
+constexpr Spot left_dish{362, 564}, centre_dish{512, 564}, right_dish{662, 564};
+constexpr Spot knob1{512, 250}, knob2{767, 304}, knob3{699, 304};
+
+void click(Pointer& pointer, Spot spot, int times = 1) {
+    pointer.click(spot.x, spot.y, times);
+}
 
 TEST(Micro1Knobs, EachDishsNumberIsReachedByTheKnobsValues) {
     // The positions a knob reaches, as many clicks down from 0, and the reading they give.
@@ -89,7 +61,7 @@ TEST(Micro1Knobs, EachDishsNumberIsReachedByTheKnobsValues) {
 
 TEST(Micro1Puzzle, ThreeDishesFocusedByClicksSolveItAndThePictureFollowsASecondLater) {
     SceneGame game;
-    Clicks clicks;
+    Pointer clicks;
     int stage = 0;
     long solved_at = -1;
     game.play([&](long frame) {
@@ -100,14 +72,14 @@ TEST(Micro1Puzzle, ThreeDishesFocusedByClicksSolveItAndThePictureFollowsASecondL
             case 0:
                 window("wnd_imes").show = false;
                 // With no dish under the lens the knobs do not turn.
-                clicks.add(knob3);
+                click(clicks, knob3);
                 break;
             case 1:
                 EXPECT_EQ(micro1.knob_positions[2], 0);
                 EXPECT_EQ(plays_of("turn"), 0);
-                clicks.add(centre_dish);
-                clicks.add(knob3, 5);
-                clicks.add(knob1, 4);
+                click(clicks, centre_dish);
+                click(clicks, knob3, 5);
+                click(clicks, knob1, 4);
                 break;
             case 2:
                 EXPECT_EQ(plays_of("turn"), 9);
@@ -115,24 +87,24 @@ TEST(Micro1Puzzle, ThreeDishesFocusedByClicksSolveItAndThePictureFollowsASecondL
                 EXPECT_EQ(micro1.stage, 0);
                 EXPECT_EQ(micro1.last_done, 2);
                 // A done dish is not chosen again; the knobs stay where they were.
-                clicks.add(centre_dish);
-                clicks.add(knob2);
+                click(clicks, centre_dish);
+                click(clicks, knob2);
                 break;
             case 3:
                 EXPECT_EQ(micro1.stage, 0);
                 EXPECT_EQ(micro1.knob_positions[1], 0);
-                clicks.add(left_dish);
-                clicks.add(knob3, 2);  // 200 round to -200
-                clicks.add(knob2, 3);  // 0 round to 10
-                clicks.add(knob1, 4);  // 6 down to 2
+                click(clicks, left_dish);
+                click(clicks, knob3, 2);  // 200 round to -200
+                click(clicks, knob2, 3);  // 0 round to 10
+                click(clicks, knob1, 4);  // 6 down to 2
                 break;
             case 4:
                 EXPECT_TRUE(micro1.done[0]) << "-188 = 2 + 10 - 200";
                 EXPECT_FALSE(puzzles::micro1_solved());
-                clicks.add(right_dish);
-                clicks.add(knob3, 2);  // -200 up to 0
-                clicks.add(knob2, 2);  // 10 round to -10
-                clicks.add(knob1, 5);  // 2 down to -3
+                click(clicks, right_dish);
+                click(clicks, knob3, 2);  // -200 up to 0
+                click(clicks, knob2, 2);  // 10 round to -10
+                click(clicks, knob1, 5);  // 2 down to -3
                 break;
             case 5:
                 EXPECT_TRUE(puzzles::micro1_solved());
@@ -152,7 +124,7 @@ TEST(Micro1Puzzle, ThreeDishesFocusedByClicksSolveItAndThePictureFollowsASecondL
 
 TEST(Micro1Puzzle, ADishWhoseNumberTheKnobsAlreadyShowIsDoneAsSoonAsItIsChosen) {
     SceneGame game;
-    Clicks clicks;
+    Pointer clicks;
     int stage = 0;
     game.play([&](long frame) {
         const bool idle = clicks.step();
@@ -163,7 +135,7 @@ TEST(Micro1Puzzle, ADishWhoseNumberTheKnobsAlreadyShowIsDoneAsSoonAsItIsChosen) 
                 window("wnd_imes").show = false;
                 // Left at -188 by whatever was turned before.
                 micro1.knob_positions = {8, 1, 5};
-                clicks.add(left_dish);
+                click(clicks, left_dish);
                 break;
             default:
                 EXPECT_TRUE(micro1.done[0]);
@@ -179,12 +151,12 @@ TEST(Micro1Puzzle, ADishWhoseNumberTheKnobsAlreadyShowIsDoneAsSoonAsItIsChosen) 
 // While the window fades in nothing on the board reacts; a skip completes it at once.
 TEST(Micro1Puzzle, TakesNoClickWhileFadingAndASkipCompletesItWithoutADish) {
     SceneGame game;
-    Clicks clicks;
+    Pointer clicks;
     game.play([&](long frame) {
         clicks.step();
         if (frame == 1) {
             open_micro1();
-            clicks.add(centre_dish);
+            click(clicks, centre_dish);
         }
         if (frame == 4) {
             EXPECT_LT(window("puz_q_micro1").opacity, 255);
