@@ -27,6 +27,7 @@ struct Arguments {
     bool fast = false;
     long seed = -1;  // the clock's when negative
     std::string walkthrough_path;
+    std::string sheet_path;
     bool shots_asked = false;
     double frame_ms = 1000.0 / 60.0;
 };
@@ -36,7 +37,8 @@ void usage() {
                  "usage: quillmoor-play --user-dir DIR [--script FILE] [--shots DIR]\n"
                  "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
                  "                      [--seed N]\n"
-                 "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n");
+                 "       quillmoor-play --user-dir DIR --walkthrough FILE [--frame-ms MS] ...\n"
+                 "                      [--contact-sheet FILE.png]\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -63,6 +65,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
             args.seed = std::atol(value.c_str());
         else if (option == "--walkthrough")
             args.walkthrough_path = value;
+        else if (option == "--contact-sheet")
+            args.sheet_path = value;
         else if (option == "--frame-ms")
             args.frame_ms = std::atof(value.c_str());
         else if (option == "--window") {
@@ -71,7 +75,11 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
         } else
             return false;
     }
-    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0;
+    // The sheet crops the logical screen, which only a window of its size draws pixel for pixel.
+    const bool sheet_fits =
+        args.sheet_path.empty() ||
+        (!args.walkthrough_path.empty() && args.window_width == 1024 && args.window_height == 768);
+    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0 && sheet_fits;
 }
 
 bool read_file(const std::string& path, std::string& contents) {
@@ -94,7 +102,7 @@ int main(int argc, char** argv) {
         return play::run_walkthrough({args.user_dir, args.walkthrough_path,
                                       args.shots_asked ? args.shot_dir : "", args.report_path,
                                       args.max_frames, args.window_width, args.window_height,
-                                      args.frame_ms, args.fast});
+                                      args.frame_ms, args.fast, args.sheet_path});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

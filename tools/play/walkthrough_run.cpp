@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/main_program.h"
+#include "contact_sheet.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "walkthrough.h"
@@ -29,7 +30,9 @@ int run_walkthrough(const WalkRun& run) {
     std::error_code ignored;
     std::filesystem::create_directories(run.user_dir, ignored);
     if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
-    Walker walker(walk.steps, {.shot_folder = run.shot_dir});
+    ContactSheet sheet(QUILLMOOR_SHEET_FONT);
+    Walker walker(walk.steps, {.shot_folder = run.shot_dir,
+                               .sheet = run.sheet_path.empty() ? nullptr : &sheet});
     engine::headless::Options options;
     options.app_data_dir = run.user_dir;
     options.window_width = run.window_width;
@@ -45,6 +48,9 @@ int run_walkthrough(const WalkRun& run) {
 
     std::vector<std::string> failures = walker.failures();
     if (failures.empty() && !walker.finished()) failures.push_back("the walk did not end");
+    std::string sheet_failure;
+    if (failures.empty() && !run.sheet_path.empty() && !sheet.write(run.sheet_path, sheet_failure))
+        failures.push_back(sheet_failure);
     const std::string report = report_json(exit_code, walker.shots_written(), failures);
     if (run.report_path.empty()) {
         std::fputs(report.c_str(), stdout);

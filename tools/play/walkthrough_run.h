@@ -15,6 +15,9 @@ struct WalkRun {
     double frame_ms;
     // Frames are not drawn onto the screen, unless a step's picture is asked for.
     bool fast = false;
+    // When not empty, the walk makes the scene's contact sheet, writes it here and ends once
+    // the search is over.
+    std::string sheet_path;
 };
 
 // The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.

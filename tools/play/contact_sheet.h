@@ -1,0 +1,47 @@
+#pragma once
+// The contact sheet of a scene: each search object and each close-up entry cropped from the
+// drawn screen with a margin, beside its name and beside the same crop drawn without it, so
+// that whoever lays out a scene sees at a glance whether its objects hide.
+#include <string>
+#include <vector>
+
+#include "picture.h"
+
+namespace play {
+
+struct SheetCrop {
+    int x = 0, y = 0, w = 0, h = 0;  // on the logical screen
+};
+
+// The object's picture rectangle grown by the sheet's margin, within the screen.
+SheetCrop crop_around(float left, float top, float w, float h);
+// The screen as the last frame drew it, within the crop.
+fontgen::Picture read_screen(const SheetCrop& crop);
+
+class ContactSheet {
+public:
+    // The sheet's names are set in the search list's font, from its recipe.
+    explicit ContactSheet(std::string font_recipe);
+
+    // Rows come in sections ("search", "close-up q_ext"), in the order they are added.
+    void begin_section(const std::string& title);
+    void add(const std::string& label, fontgen::Picture with, fontgen::Picture without);
+    int rows() const { return static_cast<int>(rows_.size()); }
+
+    // The sheet, or an empty picture when nothing was added.
+    fontgen::Picture compose() const;
+    // False, with the reason, when the font or the file cannot be made.
+    bool write(const std::string& png_path, std::string& failure) const;
+
+private:
+    struct Row {
+        std::string section;
+        std::string label;
+        fontgen::Picture with, without;
+    };
+    std::string font_recipe_;
+    std::string section_;
+    std::vector<Row> rows_;
+};
+
+}  // namespace play
