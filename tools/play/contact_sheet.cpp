@@ -85,7 +85,7 @@ Picture read_screen(const SheetCrop& crop) {
     return picture;
 }
 
-ContactSheet::ContactSheet(std::string font_recipe) : font_recipe_(std::move(font_recipe)) {}
+ContactSheet::ContactSheet() : font_recipe_(QUILLMOOR_SHEET_FONT) {}
 
 void ContactSheet::begin_section(const std::string& title) {
     section_ = title;
@@ -99,7 +99,7 @@ Picture ContactSheet::compose() const {
     if (rows_.empty()) return {};
     const fontgen::FontPage font = label_font(font_recipe_);
     int crop_w = 0;
-    for (const Row& row : rows_)
+    for (const SheetRow& row : rows_)
         crop_w = std::max(crop_w, row.with.width);
     const int card_w = label_width + 2 * crop_w + 3 * gap;
     const int sheet_w = cards_per_line * card_w + gap;
@@ -132,7 +132,7 @@ Picture ContactSheet::compose() const {
     for (const auto& [title, top] : titles)
         paste(label_picture(font, title, sheet_w - 2 * gap, title_height), sheet, gap, top);
     for (const Placed& p : placed) {
-        const Row& row = rows_[p.row];
+        const SheetRow& row = rows_[p.row];
         const int h = std::max(row.with.height, title_height);
         paste(label_picture(font, row.label, label_width, h), sheet, p.x, p.y);
         paste(row.with, sheet, p.x + label_width + gap, p.y);

@@ -18,15 +18,24 @@ SheetCrop crop_around(float left, float top, float w, float h);
 // The screen as the last frame drew it, within the crop.
 fontgen::Picture read_screen(const SheetCrop& crop);
 
+struct SheetRow {
+    std::string section;
+    std::string label;
+    fontgen::Picture with, without;
+};
+
 class ContactSheet {
 public:
-    // The sheet's names are set in the search list's font, from its recipe.
-    explicit ContactSheet(std::string font_recipe);
+    // The sheet's names are set in the search list's font, made from its recipe in the
+    // source tree.
+    ContactSheet();
 
     // Rows come in sections ("search", "close-up q_ext"), in the order they are added.
     void begin_section(const std::string& title);
     void add(const std::string& label, fontgen::Picture with, fontgen::Picture without);
-    int rows() const { return static_cast<int>(rows_.size()); }
+    const std::vector<SheetRow>& rows() const { return rows_; }
+    // When not empty, the whole search screen is written here as well.
+    std::string screen_path;
 
     // The sheet, or an empty picture when nothing was added.
     fontgen::Picture compose() const;
@@ -34,14 +43,9 @@ public:
     bool write(const std::string& png_path, std::string& failure) const;
 
 private:
-    struct Row {
-        std::string section;
-        std::string label;
-        fontgen::Picture with, without;
-    };
     std::string font_recipe_;
     std::string section_;
-    std::vector<Row> rows_;
+    std::vector<SheetRow> rows_;
 };
 
 }  // namespace play

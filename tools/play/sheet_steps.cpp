@@ -79,6 +79,23 @@ void take_all(Walker& walker, ContactSheet& sheet, const std::string& section,
     });
 }
 
+// The whole search as a player meets it, with the pointer out of the way.
+void shoot_search(Walker& walker, const std::string& path) {
+    clear_view(walker, {0, 0, 1, 1});
+    auto was_drawing = std::make_shared<bool>(false);
+    walker.then([was_drawing] {
+        *was_drawing = engine::headless::rasterising();
+        engine::headless::set_rasterising(true);
+        return true;
+    });
+    walker.pause_frames(1);
+    walker.then([&walker, path, was_drawing] {
+        if (!engine::headless::screenshot(path)) walker.fail("cannot write " + path);
+        engine::headless::set_rasterising(*was_drawing);
+        return true;
+    });
+}
+
 // The name the search list shows, and the picture's own.
 std::string search_label(const std::string& name) {
     const resources::TLocFile& table = resources::loc_strings;
@@ -121,7 +138,10 @@ void plan_search_sheet(Walker& walker, ContactSheet& sheet) {
             subjects.push_back({search_label(object.name),
                                 crop_around(object.x - w / 2, object.y - h / 2, w, h), &object.x});
         }
-        walker.first([&] { take_all(walker, sheet, "search " + level.scene_name, subjects); });
+        walker.first([&] {
+            take_all(walker, sheet, "search " + level.scene_name, subjects);
+            if (!sheet.screen_path.empty()) shoot_search(walker, sheet.screen_path);
+        });
         return true;
     });
 }

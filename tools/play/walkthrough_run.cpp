@@ -13,6 +13,17 @@
 
 namespace play {
 
+namespace {
+
+// "sheet.png" -> "sheet-search.png"
+std::string search_screen_path(const std::string& sheet_path) {
+    std::filesystem::path path(sheet_path);
+    path.replace_filename(path.stem().string() + "-search.png");
+    return path.string();
+}
+
+}  // namespace
+
 int run_walkthrough(const WalkRun& run) {
     std::ifstream file(run.walkthrough_path, std::ios::binary);
     if (!file) {
@@ -30,7 +41,8 @@ int run_walkthrough(const WalkRun& run) {
     std::error_code ignored;
     std::filesystem::create_directories(run.user_dir, ignored);
     if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
-    ContactSheet sheet(QUILLMOOR_SHEET_FONT);
+    ContactSheet sheet;
+    if (!run.sheet_path.empty()) sheet.screen_path = search_screen_path(run.sheet_path);
     Walker walker(walk.steps, {.shot_folder = run.shot_dir,
                                .sheet = run.sheet_path.empty() ? nullptr : &sheet});
     engine::headless::Options options;
