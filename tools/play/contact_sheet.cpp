@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "charset.h"
 #include "core/paths.h"
@@ -86,6 +87,15 @@ Picture read_screen(const SheetCrop& crop) {
 }
 
 ContactSheet::ContactSheet() : font_recipe_(QUILLMOOR_SHEET_FONT) {}
+
+std::string ContactSheet::screen_path(const std::string& what) const {
+    if (screen_prefix.empty()) return "";
+    std::string name = what;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+    }
+    return screen_prefix + name + ".png";
+}
 
 void ContactSheet::begin_section(const std::string& title) {
     section_ = title;

@@ -34,8 +34,12 @@ public:
     void begin_section(const std::string& title);
     void add(const std::string& label, fontgen::Picture with, fontgen::Picture without);
     const std::vector<SheetRow>& rows() const { return rows_; }
-    // When not empty, the whole search screen is written here as well.
-    std::string screen_path;
+    // When not empty, the whole screen of the search and of each close-up is written as well,
+    // named this followed by "search" or the spot's name and ".png".
+    std::string screen_prefix;
+    // The name comes from the level's data: anything but letters, digits, '_' and '-' becomes
+    // '_', so that it names a file beside the sheet and nowhere else.
+    std::string screen_path(const std::string& what) const;
 
     // The sheet, or an empty picture when nothing was added.
     fontgen::Picture compose() const;

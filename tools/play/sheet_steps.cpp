@@ -79,8 +79,9 @@ void take_all(Walker& walker, ContactSheet& sheet, const std::string& section,
     });
 }
 
-// The whole search as a player meets it, with the pointer out of the way.
-void shoot_search(Walker& walker, const std::string& path) {
+// The whole screen as a player meets it, with the pointer out of the way.
+void shoot_screen(Walker& walker, const std::string& path) {
+    if (path.empty()) return;
     clear_view(walker, {0, 0, 1, 1});
     auto was_drawing = std::make_shared<bool>(false);
     walker.then([was_drawing] {
@@ -122,7 +123,10 @@ void plan_closeup_sheet(Walker& walker, ContactSheet& sheet) {
                  &entry.x});
         }
         const std::string spot = level.quest_objs[static_cast<size_t>(level.ho_index)].name;
-        walker.first([&] { take_all(walker, sheet, "close-up " + spot, subjects); });
+        walker.first([&] {
+            take_all(walker, sheet, "close-up " + spot, subjects);
+            shoot_screen(walker, sheet.screen_path(spot));
+        });
         return true;
     });
 }
@@ -140,7 +144,7 @@ void plan_search_sheet(Walker& walker, ContactSheet& sheet) {
         }
         walker.first([&] {
             take_all(walker, sheet, "search " + level.scene_name, subjects);
-            if (!sheet.screen_path.empty()) shoot_search(walker, sheet.screen_path);
+            shoot_screen(walker, sheet.screen_path("search"));
         });
         return true;
     });

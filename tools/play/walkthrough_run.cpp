@@ -15,10 +15,10 @@ namespace play {
 
 namespace {
 
-// "sheet.png" -> "sheet-search.png"
-std::string search_screen_path(const std::string& sheet_path) {
+// "sheet.png" -> "sheet-", for "sheet-search.png" and "sheet-q_ext.png"
+std::string screen_prefix(const std::string& sheet_path) {
     std::filesystem::path path(sheet_path);
-    path.replace_filename(path.stem().string() + "-search.png");
+    path.replace_filename(path.stem().string() + "-");
     return path.string();
 }
 
@@ -42,7 +42,7 @@ int run_walkthrough(const WalkRun& run) {
     std::filesystem::create_directories(run.user_dir, ignored);
     if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
     ContactSheet sheet;
-    if (!run.sheet_path.empty()) sheet.screen_path = search_screen_path(run.sheet_path);
+    if (!run.sheet_path.empty()) sheet.screen_prefix = screen_prefix(run.sheet_path);
     Walker walker(walk.steps, {.shot_folder = run.shot_dir,
                                .sheet = run.sheet_path.empty() ? nullptr : &sheet});
     engine::headless::Options options;
