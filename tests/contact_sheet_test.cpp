@@ -87,6 +87,21 @@ TEST(ContactSheet, CropsEachEntryAndSearchObjectWithAndWithoutItAndWritesThePict
     EXPECT_GT(picture->height, 2 * 88);
 }
 
+// A spot's name comes from the level's data: it names a picture beside the sheet, nowhere else.
+TEST(ContactSheet, ScreenPicturesAreNamedBesideTheSheetWhateverTheSpotIsCalled) {
+    play::ContactSheet sheet;
+    EXPECT_EQ(sheet.screen_path("q_ext"), "") << "no screens asked for";
+    sheet.screen_prefix = "/tmp/out/scene1-";
+    const std::pair<const char*, const char*> cases[] = {
+        {"search", "/tmp/out/scene1-search.png"},
+        {"q_ext", "/tmp/out/scene1-q_ext.png"},
+        {"../../etc/x", "/tmp/out/scene1-______etc_x.png"},
+        {"a b\\c", "/tmp/out/scene1-a_b_c.png"},
+    };
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(sheet.screen_path(name), path) << name;
+}
+
 TEST(ContactSheet, WithNothingTakenWritesNoPictureAndSaysSo) {
     harness::TempDir out;
     play::ContactSheet sheet;
