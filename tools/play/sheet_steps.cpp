@@ -1,6 +1,5 @@
 // The walk's part in a contact sheet: each object taken as the screen draws it and as the
 // next frame draws it moved far off the screen, with nothing else changed.
-#include <cmath>
 #include <memory>
 
 #include "contact_sheet.h"
@@ -48,15 +47,17 @@ void clear_view(Walker& walker, const SheetCrop& crop) {
 void take(Walker& walker, ContactSheet& sheet, const Subject& subject) {
     clear_view(walker, subject.crop);
     auto with = std::make_shared<fontgen::Picture>();
-    walker.then([subject, with] {
+    auto was_at = std::make_shared<float>(0);
+    walker.then([subject, with, was_at] {
         *with = read_screen(subject.crop);
-        *subject.x += away;
+        *was_at = *subject.x;
+        *subject.x = away;
         return true;
     });
     walker.pause_frames(1);
-    walker.then([&sheet, subject, with] {
+    walker.then([&sheet, subject, with, was_at] {
         sheet.add(subject.label, std::move(*with), read_screen(subject.crop));
-        *subject.x -= away;
+        *subject.x = *was_at;
         return true;
     });
 }
