@@ -14,6 +14,7 @@
 #include "level/level.h"
 #include "level/level_start.h"
 #include "level/messages.h"
+#include "puzzle_fixture.h"
 #include "puzzles/puzzle_flow.h"
 #include "puzzles/trans_puzzle.h"
 #include "resources/loc_tables.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using puzzle_fixture::window;
 using puzzles::trans;
 using puzzles::TransCell;
 using scene_fixture::click_at;
@@ -28,7 +30,6 @@ using scene_fixture::frames_now;
 using scene_fixture::plays_of;
 using scene_fixture::release;
 using scene_fixture::SceneGame;
-using scene_fixture::window;
 
 // The scene runs at ten frames a second. A window fades in at 256 a second: a little more
 // than a second makes it opaque.

@@ -6,7 +6,6 @@
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "frontend/main_menu.h"
-#include "gui/element_list.h"
 #include "level/messages.h"
 #include "player/profile.h"
 #include "player/profile_name.h"
@@ -68,9 +67,6 @@ int stops_of(const std::string& sound, long from_frame) {
     return calls_of(SoundCall::stop, sound, from_frame, false);
 }
 
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 long frames_now() {
     return engine::headless::frames_run();
 }

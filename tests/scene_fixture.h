@@ -6,10 +6,6 @@
 
 #include "harness/headless_game.h"
 
-namespace gui {
-class ielement;
-}
-
 namespace scene_fixture {
 
 class SceneGame {
@@ -34,7 +30,6 @@ int looping_plays_of(const std::string& sound, long from_frame = 0);
 int stops_of(const std::string& sound, long from_frame = 0);
 
 // What the puzzle tests read and do between frames.
-gui::ielement& window(const char* name);
 long frames_now();
 // Pressed before the frame's update, so the frame sees the click.
 void click_at(int x, int y);

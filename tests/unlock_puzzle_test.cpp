@@ -10,19 +10,20 @@
 #include "engine/input.h"
 #include "gui/element_list.h"
 #include "level/level.h"
+#include "puzzle_fixture.h"
 #include "puzzles/puzzle_flow.h"
 #include "puzzles/unlock_puzzle.h"
 #include "scene_fixture.h"
 
 namespace {
 
+using puzzle_fixture::window;
 using puzzles::unlock;
 using scene_fixture::click_at;
 using scene_fixture::frames_now;
 using scene_fixture::plays_of;
 using scene_fixture::release;
 using scene_fixture::SceneGame;
-using scene_fixture::window;
 using Angles = std::array<float, 4>;
 
 // The scene runs at ten frames a second; the window is opaque a little after a second.
