@@ -168,10 +168,6 @@ std::span<const UnlockMove> unlock_moves() {
     return moves;
 }
 
-std::array<float, 2> unlock_dial_centre(int dial) {
-    return {dial_centres[dial][0], dial_centres[dial][1]};
-}
-
 const UnlockMove* unlock_move_at(float x, float y) {
     for (const UnlockMove& move : moves) {
         const UnlockArrow& arrow = arrows[move.arrow];

@@ -42,8 +42,6 @@ struct UnlockMove {
 
 std::span<const UnlockArrow> unlock_arrows();
 std::span<const UnlockMove> unlock_moves();
-// The dials' centres on screen, by dial number.
-std::array<float, 2> unlock_dial_centre(int dial);
 // The half under the point, or nullptr: borders excluded, so the centre line hits neither.
 const UnlockMove* unlock_move_at(float x, float y);
 // Degrees from 0 to 359 at which each dial opens.
