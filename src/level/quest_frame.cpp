@@ -140,10 +140,9 @@ void draw_rewards() {
 void open_closeup(int index) {
     core::clicked = false;
     if (effects::TParticleSystem* sparks = pspark_fx()) effects::clear_particles(*sparks);
-    hide_note();
+    put_away_note();
     if (!player::hzoom_shown) {
         player::hzoom_shown = true;
-        gui::element_named("wnd_imes").opacity = 0;
         show_note("hzoom");
     }
     const std::string spot = level.quest_objs[index].name;
