@@ -44,6 +44,7 @@ const std::map<std::string, std::pair<int, int>> fixed_sizes = {
     {"ghelp", {48, 48}},
     {"gclose", {48, 48}},
     {"table", {1024, 768}},
+    {"blotter", {400, 390}},
     {"table2", {1024, 768}},
     {"demo_ram", {1024, 768}},
     {"splash/portal", {1024, 768}},
