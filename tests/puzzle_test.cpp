@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/frame_state.h"
@@ -142,6 +143,40 @@ TEST(TransPuzzle, OpensWithItsHelpOnAFreshBoardAndKeepsTheBoardWhenClosed) {
         return frame < 1000;
     });
     EXPECT_EQ(opened_at, -2);
+}
+
+// The glow over the solved board, at the window's sixty frames a second, leaves the picture
+// in its colours: most of the board is not washed out to white.
+TEST(TransPuzzle, TheSolvedBoardGlowsWithoutWashingOutThePicture) {
+    SceneGame game(1000.0 / 60);
+    long solved_at = -1;
+    float washed_out = 1;
+    game.play([&](long frame) {
+        release();
+        if (frame == 1) puzzles::open_puzzle("q_trans");
+        if (frame == 80) {
+            window("wnd_imes").show = false;
+            one_turn_from_solved();
+            click_at(centre_x(0), centre_y(0));
+            solved_at = frame;
+        }
+        if (solved_at > 0 && frame == solved_at + 150) {
+            EXPECT_GT(trans.success_timer, 2000);
+            int white = 0, all = 0;
+            for (int y = 128; y < 640; y += 4) {
+                for (int x = 256; x < 768; x += 4) {
+                    const std::uint32_t p = engine::headless::pixel(x, y);
+                    white += std::min({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) >= 235;
+                    ++all;
+                }
+            }
+            washed_out = static_cast<float>(white) / static_cast<float>(all);
+            return false;
+        }
+        return frame < 400;
+    });
+    // The dials' white faces are a sixth of the board.
+    EXPECT_LT(washed_out, 0.25f);
 }
 
 TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture) {
