@@ -34,8 +34,11 @@ public:
     bool Add(std::string key, std::string text);
 
     // The text of the last entry with exactly this key, else "NULL" (reported as a missing
-    // text). Callers probe optional keys by comparing the result with kMissing.
+    // text). Optional keys are probed with Find.
     const std::string& Get(std::string_view key) const;
+    // The text of the last entry with exactly this key, else nullptr, reported nowhere: for
+    // optional keys, whose absence the game handles as designed.
+    const std::string* Find(std::string_view key) const;
     // Whether any entry's text (not key) equals text exactly.
     bool ContainsText(std::string_view text) const;
 
