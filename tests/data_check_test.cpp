@@ -23,23 +23,8 @@ namespace fs = std::filesystem;
 
 const std::string& kChecker = fixture::checker_path();
 
-struct CheckRun {
-    int exit_code = -1;
-    std::string output;
-};
-
-CheckRun run_checker(const std::string& folder) {
-    const std::string command = "'" + kChecker + "' '" + folder + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char chunk[4096];
-    while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe))
-        run.output.append(chunk, got);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    return run;
-}
+using fixture::CheckRun;
+using fixture::run_checker;
 
 void put(const std::string& folder, const std::string& path, const std::string& contents) {
     fs::create_directories(fs::path(folder + path).parent_path());
@@ -64,9 +49,10 @@ void put_sound(const std::string& folder, const std::string& path) {
 // A font of one glyph on a 4 x 4 page, the size of put_picture's pictures.
 const char* const kSmallFont = "zfi 1\nline_height 20\npage 4 4\nglyph 65 0 0 2 3 0 1 3\n";
 
-// The files, pictures and keys the game asks for by name, each a small working one.
-void write_required(const std::string& folder, std::string& strings) {
-    for (const std::string& line : fixture::required_lines()) {
+// The files, pictures and keys the game asks for, each a small working one; the keys are
+// those of the folder's chapters and scenes, too.
+void write_required(const std::string& folder, std::string& strings, std::string& inventory) {
+    for (const std::string& line : fixture::required_lines(folder)) {
         const std::string name = line.substr(line.find(' ') + 1);
         if (line.starts_with("file fonts/")) {
             put(folder, name, kSmallFont);
@@ -77,6 +63,8 @@ void write_required(const std::string& folder, std::string& strings) {
                 put_picture(folder, "images/" + name + ".png");
         } else if (line.starts_with("key ") && name != "title" && name != "hint") {
             strings += name + " \"" + name + "\"\n";
+        } else if (line.starts_with("item ")) {
+            inventory += name + " \"" + name + "\"\n";
         }
     }
 }
@@ -106,11 +94,7 @@ std::string closeup_list(const std::string& second_picture) {
 // ending in a line break, credits repeating their style keys, picture names in other
 // capitals and longer than the library keeps.
 void write_clean_data(const std::string& folder) {
-    std::string strings = "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n";
     put_picture(folder, "images/gbutton.png");
-    write_required(folder, strings);
-    put(folder, "text/strings.cfg", strings);
-    put(folder, "text/inventory.cfg", "scene1_q_key \"Key\"\n");
     put(folder, "text/credits.cfg", "hl \"Makers\"\nline \"One\"\nhl \"Sources\"\nline \"Two\"\n");
     put(folder, "text/list.cfg", chapter_list("5"));
     put(folder, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_q_box\"\n");
@@ -122,6 +106,11 @@ void write_clean_data(const std::string& folder) {
     put_picture(folder, "images/scene1/trail.png", 4, 4, trail);
     put(folder, "levels/scene1.cfg", level_file("2"));
     put(folder, "levels/q_box.cfg", closeup_list("Q_KEY"));
+    std::string strings = "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n";
+    std::string inventory;
+    write_required(folder, strings, inventory);
+    put(folder, "text/strings.cfg", strings);
+    put(folder, "text/inventory.cfg", inventory);
 }
 
 TEST(DataCheck, PassesACleanDataFolderAndCountsWhatItRead) {
@@ -157,8 +146,10 @@ const std::vector<BrokenData> broken_data = {
      },
      "text/strings.cfg:4:"},
     {"TextWithoutClosingQuote",
-     [](const std::string& f) { put(f, "text/inventory.cfg", "\nscene1_q_key \"Key\n"); },
-     "text/inventory.cfg:2:"},
+     [](const std::string& f) {
+         put(f, "text/inventory.cfg", harness::read_file(f + "text/inventory.cfg") + "lamp \"Lamp\n");
+     },
+     "text/inventory.cfg:3:"},
     {"ChapterOfSceneThirteen",
      [](const std::string& f) { put(f, "text/list.cfg", chapter_list("13")); }, "text/list.cfg:5:"},
     {"ChapterPlayingASceneTwice",
@@ -188,12 +179,13 @@ const std::vector<BrokenData> broken_data = {
          level.replace(level.find("item\r\nq_box"), 4, "static");
          put(f, "levels/scene1.cfg", level);
      },
-     "levels/scene1.cfg:10:"},
+     "text/strings.cfg:0: no key \"scene1_q_key\"; the game shows it as the comment of \"q_key\""},
     {"InventoryItemWithoutAPicture",
      [](const std::string& f) {
-         put(f, "text/inventory.cfg", "scene1_q_key \"Key\"\nscene1_q_lamp \"Lamp\"\n");
+         put(f, "text/inventory.cfg",
+             harness::read_file(f + "text/inventory.cfg") + "scene1_q_lamp \"Lamp\"\n");
      },
-     "text/inventory.cfg:2:"},
+     "text/inventory.cfg:3:"},
     {"SparkleOfNoQuestObject",
      [](const std::string& f) {
          put(f, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_BG\"\n");
