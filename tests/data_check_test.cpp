@@ -136,6 +136,20 @@ std::string truncated_picture(const std::string& folder) {
     return harness::read_file(path).substr(0, 50);  // the header and part of the pixels
 }
 
+// A sound long enough that a quarter of it holds sound, cut at 10 kB, or garbled from the
+// end of its first quarter on.
+void put_damaged_sound(const std::string& folder, const std::string& path, bool garbled) {
+    ASSERT_TRUE(fixture::write_tone_ogg(folder + path, {.seconds = 30}));
+    const std::string whole = harness::read_file(folder + path);
+    ASSERT_GT(whole.size(), 40960u);
+    std::string damaged = whole.substr(0, garbled ? whole.size() / 4 : 10240);
+    for (std::uint32_t x = 777; garbled && damaged.size() < whole.size();) {
+        x = x * 1103515245u + 12345u;
+        damaged += static_cast<char>(x >> 24);
+    }
+    put(folder, path, damaged);
+}
+
 const std::vector<BrokenData> broken_data = {
     {"KeyDefinedTwice",
      [](const std::string& f) {
@@ -207,6 +221,14 @@ const std::vector<BrokenData> broken_data = {
     {"SoundThatDoesNotDecode",
      [](const std::string& f) { put(f, "sounds/click.ogg", "OggS but nothing else"); },
      "sounds/click.ogg:0:"},
+    {"SoundCutShort", [](const std::string& f) { put_damaged_sound(f, "sounds/click.ogg", false); },
+     "sounds/click.ogg:0: is damaged after"},
+    {"MusicGarbledAfterAQuarter",
+     [](const std::string& f) { put_damaged_sound(f, "music/bgm.ogg", true); },
+     "music/bgm.ogg:0: is damaged after"},
+    {"GlyphTableOverTheGamesLimit",
+     [](const std::string& f) { fs::resize_file(f + "fonts/font4.zfi", std::uintmax_t{1} << 30); },
+     "fonts/font4.zfi:0: 1073741824 bytes, over"},
     {"GlyphOffItsPage",
      [](const std::string& f) {
          put(f, "fonts/font2.zfi", "zfi 1\nline_height 20\npage 4 4\nglyph 65 3 0 2 3 0 1 3\n");
