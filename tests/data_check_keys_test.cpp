@@ -49,8 +49,8 @@ TEST_P(TakenAway, TheCheckerNamesTheKey) {
 
     const fixture::CheckRun run = fixture::run_checker(data);
     EXPECT_EQ(run.exit_code, 1) << run.output;
-    const std::string named = data + table + ":0: " +
-                              (taken.emptied ? "the text of \"" : "no key \"") + taken.key + "\"";
+    const std::string named =
+        data + table + ":0: " + (taken.emptied ? "the text of \"" : "no key \"") + taken.key + "\"";
     EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(": 1 problem in"), std::string::npos) << run.output;
 }

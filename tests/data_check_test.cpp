@@ -161,7 +161,8 @@ const std::vector<BrokenData> broken_data = {
      "text/strings.cfg:4:"},
     {"TextWithoutClosingQuote",
      [](const std::string& f) {
-         put(f, "text/inventory.cfg", harness::read_file(f + "text/inventory.cfg") + "lamp \"Lamp\n");
+         put(f, "text/inventory.cfg",
+             harness::read_file(f + "text/inventory.cfg") + "lamp \"Lamp\n");
      },
      "text/inventory.cfg:3:"},
     {"ChapterOfSceneThirteen",

@@ -106,8 +106,8 @@ TEST(QuestClicks, CommentsCycleThroughTheVariantsThatExist) {
 
 bool recorded_missing(const std::string& key) {
     const auto& missing = resources::missing_assets();
-    return std::find(missing.begin(), missing.end(), std::pair<std::string, std::string>{
-                                                         "text", key}) != missing.end();
+    return std::find(missing.begin(), missing.end(),
+                     std::pair<std::string, std::string>{"text", key}) != missing.end();
 }
 
 // A variant probed for and an item's comment looked at to find the target are never shown;

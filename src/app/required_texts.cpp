@@ -147,8 +147,8 @@ void SceneReach::follow_puzzle() {
                 const bool found = edit.new_state && std::string_view(edit.new_state) == "found";
                 if (!found) changed_ = search_.insert(edit.new_name).second || changed_;
             } else if (known(edit.name)) {
-                add(edit.new_name, edit.new_state ? kinds_of_state(edit.new_state)
-                                                  : kinds(edit.name));
+                add(edit.new_name,
+                    edit.new_state ? kinds_of_state(edit.new_state) : kinds(edit.name));
             }
         }
     }

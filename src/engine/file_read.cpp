@@ -71,8 +71,7 @@ std::optional<std::string> head_problem(int fd, std::size_t head_bytes, const He
 
 // The file's bytes, or nothing with the reason in `why`.
 std::optional<std::string> read_checked(const std::string& path, FileKind kind, std::string& why,
-                                        std::size_t head_bytes = 0,
-                                        const HeadCheck& check = {}) {
+                                        std::size_t head_bytes = 0, const HeadCheck& check = {}) {
     const int fd = open_checked(path, kind, why);
     if (fd < 0) return std::nullopt;
     if (check) {
@@ -134,9 +133,8 @@ std::optional<std::string> read_file(const std::string& path, FileKind kind, std
     return contents;
 }
 
-std::optional<std::string> read_file(const std::string& path, FileKind kind,
-                                     std::size_t head_bytes, const HeadCheck& check,
-                                     std::string* reason) {
+std::optional<std::string> read_file(const std::string& path, FileKind kind, std::size_t head_bytes,
+                                     const HeadCheck& check, std::string* reason) {
     std::string why;
     std::optional<std::string> contents = read_checked(path, kind, why, head_bytes, check);
     if (!contents) refuse(path, why, reason);

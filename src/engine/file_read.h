@@ -37,9 +37,8 @@ using HeadCheck = std::function<std::optional<std::string>(std::string_view head
 // before the rest is read: a file whose start already shows it useless is never read whole.
 // The quiet read says nothing to the log, for a worker thread that leaves a file it cannot
 // read to the main thread's own read, which says why.
-std::optional<std::string> read_file(const std::string& path, FileKind kind,
-                                     std::size_t head_bytes, const HeadCheck& check,
-                                     std::string* reason = nullptr);
+std::optional<std::string> read_file(const std::string& path, FileKind kind, std::size_t head_bytes,
+                                     const HeadCheck& check, std::string* reason = nullptr);
 std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind,
                                              std::size_t head_bytes, const HeadCheck& check);
 

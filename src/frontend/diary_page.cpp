@@ -175,14 +175,15 @@ void draw_page_texts(const DiaryFrame& frame) {
         resources::DrawImageEx("cir", resources::AlphaWhite(alpha), resources::blend_normal, x, 512,
                                0, 1, 1);
     const int chapter = diary.shown_chapter;
-    resources::DrawTextInRect(resources::Font(resources::fonts, resources::font_2), {530, 205},
-                              {310, 0}, resources::loc_strings.Get(resources::diary_page_key(chapter)), ink,
-                              text_alpha);
+    resources::DrawTextInRect(
+        resources::Font(resources::fonts, resources::font_2), {530, 205}, {310, 0},
+        resources::loc_strings.Get(resources::diary_page_key(chapter)), ink, text_alpha);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
     resources::DrawTextCentred(font, {336, 514}, page_number(2 * chapter - 1), gilt, text_alpha);
     resources::DrawTextCentred(font, {696, 514}, page_number(2 * chapter), gilt, text_alpha);
-    resources::DrawTextCentred(font, {685, 180}, resources::loc_strings.Get(resources::diary_title_key(chapter)), gilt,
-                               text_alpha);
+    resources::DrawTextCentred(font, {685, 180},
+                               resources::loc_strings.Get(resources::diary_title_key(chapter)),
+                               gilt, text_alpha);
 }
 
 void draw_turning_page(const DiaryFrame& frame) {

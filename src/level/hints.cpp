@@ -14,8 +14,8 @@
 #include "level/messages.h"
 #include "resources/draw_image.h"
 #include "resources/loc_tables.h"
-#include "resources/text_keys.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 

@@ -164,7 +164,8 @@ void use_held_item(int held) {
         return;
     }
     ++player::wrong_uses;
-    show_quick_message(resources::wrong_use_key(core::Random(resources::wrong_use_messages) + 1), 0);
+    show_quick_message(resources::wrong_use_key(core::Random(resources::wrong_use_messages) + 1),
+                       0);
 }
 
 void held_item(int index) {

@@ -150,7 +150,8 @@ void list_objects(int a) {
 
 void draw_single_caption(int a) {
     resources::TAsphyreFont* caption_font = font(resources::font_4, 0.8f);
-    const std::string& text = resources::loc_strings.Get(resources::search_caption_key(level.scene_name));
+    const std::string& text =
+        resources::loc_strings.Get(resources::search_caption_key(level.scene_name));
     const float h = screen_h();
     resources::DrawText(caption_font, {caption_x + 1, h - 64}, text, resources::ColourPair1(black),
                         a / 255.0f);

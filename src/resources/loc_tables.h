@@ -21,9 +21,9 @@ constexpr int scene_count = 12;
 // are exactly the decimal 1 to 12 that the game appends to "scene".
 std::optional<int> scene_number(std::string_view digits);
 
-// Reads the chapter list into loc_list, in place of what it held. A list that cannot be read, or that lacks a scene
-// number for one of the chapters, stops the game with the required-data message: a scene
-// named after anything else would be a scene of nothing.
+// Reads the chapter list into loc_list, in place of what it held. A list that cannot be read, or
+// that lacks a scene number for one of the chapters, stops the game with the required-data message:
+// a scene named after anything else would be a scene of nothing.
 void LoadChapterList(const std::string& path);
 
 // The scene number, as text, that chapter n plays: entry n - 1 of the chapter list; "NULL"

@@ -108,9 +108,10 @@ void check_texts(Findings& findings, const std::vector<app::NeededText>& texts) 
         if (!table) continue;
         const std::string* found = table->Find(text.key);
         if (found && !found->empty()) continue;
-        findings.add(table_path(text.table), 0,
-                     (found ? "the text of \"" + text.key + "\" is empty" : "no key \"" + text.key + "\"") +
-                         "; the game shows it as " + text.use);
+        findings.add(
+            table_path(text.table), 0,
+            (found ? "the text of \"" + text.key + "\" is empty" : "no key \"" + text.key + "\"") +
+                "; the game shows it as " + text.use);
     }
 }
 

@@ -13,8 +13,8 @@ namespace check {
 
 // What every data folder needs, whatever its scenes.
 struct Required {
-    std::vector<std::string> files;     // paths inside the data folder, beside the text tables
-    std::vector<std::string> pictures;  // image names, found in "images/" as the library does
+    std::vector<std::string> files;      // paths inside the data folder, beside the text tables
+    std::vector<std::string> pictures;   // image names, found in "images/" as the library does
     std::vector<app::NeededText> texts;  // the fixed keys and captions
 };
 const Required& required();

@@ -30,8 +30,9 @@ std::optional<std::string> sound_problem(const std::string& path) {
         decoded += static_cast<long long>(got);
     if (reader.damaged()) {
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f",
-                      static_cast<double>(decoded) / reader.channels() / std::max(reader.rate(), 1));
+        std::snprintf(
+            seconds, sizeof seconds, "%.2f",
+            static_cast<double>(decoded) / reader.channels() / std::max(reader.rate(), 1));
         return std::string("is damaged after ") + seconds +
                " seconds of sound; the game plays it only that far";
     }
