@@ -82,8 +82,11 @@ const TakenText taken_texts[] = {
     {"strings.cfg", "trail_start"},
     {"strings.cfg", "trail_hint"},
     {"strings.cfg", "bag_full"},
-    // the first and the last of the wrong-use messages
+    // the wrong-use messages
     {"strings.cfg", "wrong1"},
+    {"strings.cfg", "wrong2"},
+    {"strings.cfg", "wrong3"},
+    {"strings.cfg", "wrong4"},
     {"strings.cfg", "wrong5"},
     // a text shown empty is as good as missing
     {"strings.cfg", "welcome", true},

@@ -528,6 +528,29 @@ TEST_F(WaveOutput, AStreamWithoutLoopEndsWithItsFile) {
     EXPECT_LE(heard.total_s, 0.3);
 }
 
+// A looping stream meets the damage of its file on every round; the log says so once.
+TEST_F(WaveOutput, AStreamOfADamagedFileIsLoggedOnce) {
+    // About 1.6 s are left before the cut, into the last of a few pages.
+    ASSERT_TRUE(
+        fixture::write_tone_ogg(path("long.ogg"), {.seconds = 2, .channels = 2, .frequency = 1234}));
+    const std::string whole = read_file(path("long.ogg"));
+    write_file(path("cut.ogg"), whole.substr(0, whole.size() - 100));
+    const std::string log = log_to_file();
+    for (int play = 0; play < 2; ++play) {
+        const int stream = engine::stream_play(path("cut.ogg"), true);
+        ASSERT_GT(stream, 0);
+        sleep_ms(1200);  // the stream reads ahead well past the cut
+        engine::stream_stop(stream);
+    }
+    const int stream = engine::stream_play(path("long.ogg"), true);
+    sleep_ms(300);
+    engine::stream_stop(stream);
+    finish();
+    const std::string lines = read_file(log);
+    EXPECT_EQ(count_lines_with(lines, "cut.ogg\" is damaged"), 1) << lines;
+    EXPECT_EQ(count_lines_with(lines, "long.ogg"), 0) << lines;
+}
+
 TEST_F(WaveOutput, TwoStreamsPlayAtOnceAndStopApart) {
     ASSERT_TRUE(fixture::write_tone_ogg(path("quiet.ogg"), {0.2, 2, 44100, 660.0, 0.5f}));
     const int menu = engine::stream_play(tone(), true);

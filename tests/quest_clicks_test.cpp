@@ -128,8 +128,7 @@ TEST(QuestClicks, OnlyAKeyThatIsShownIsRecordedMissing) {
     for (int i = 0; i < 3; ++i)
         steps.click(500, 300).wait(2);
     steps.click(60, 100).wait(100).click(160, 100).wait(100);
-    // The first item onto the pointer and onto the second, in the bar.
-    // The second moves up into the first's slot.
+    // The first item onto the pointer, then onto the second, which moves up into its slot.
     steps.click(slot_x(0), bar_y).wait(2).click(slot_x(0), bar_y).wait(2).then([] {
         EXPECT_TRUE(band_key().starts_with("wrong")) << band_key();
     });
