@@ -97,6 +97,7 @@ const std::string* TLocFile::Find(std::string_view key) const {
 }
 
 const std::string& TLocFile::Get(std::string_view key) const {
+    if (lookups_) lookups_->emplace(key);
     if (const std::string* text = Find(key)) return *text;
     report_missing_asset("text", key);
     static const std::string missing(kMissing);
