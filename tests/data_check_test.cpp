@@ -230,6 +230,11 @@ const std::vector<BrokenData> broken_data = {
     {"GlyphTableOverTheGamesLimit",
      [](const std::string& f) { fs::resize_file(f + "fonts/font4.zfi", std::uintmax_t{1} << 30); },
      "fonts/font4.zfi:0: 1073741824 bytes, over"},
+    {"TextTableOverTheGamesLimit",
+     [](const std::string& f) {
+         fs::resize_file(f + "text/credits.cfg", std::uintmax_t{1} << 30);
+     },
+     "text/credits.cfg:0: is 1073741824 bytes, over the limit"},
     {"GlyphOffItsPage",
      [](const std::string& f) {
          put(f, "fonts/font2.zfi", "zfi 1\nline_height 20\npage 4 4\nglyph 65 3 0 2 3 0 1 3\n");
