@@ -23,23 +23,8 @@ namespace fs = std::filesystem;
 
 const std::string& kChecker = fixture::checker_path();
 
-struct CheckRun {
-    int exit_code = -1;
-    std::string output;
-};
-
-CheckRun run_checker(const std::string& folder) {
-    const std::string command = "'" + kChecker + "' '" + folder + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char chunk[4096];
-    while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe))
-        run.output.append(chunk, got);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    return run;
-}
+using fixture::CheckRun;
+using fixture::run_checker;
 
 void put(const std::string& folder, const std::string& path, const std::string& contents) {
     fs::create_directories(fs::path(folder + path).parent_path());
@@ -64,9 +49,10 @@ void put_sound(const std::string& folder, const std::string& path) {
 // A font of one glyph on a 4 x 4 page, the size of put_picture's pictures.
 const char* const kSmallFont = "zfi 1\nline_height 20\npage 4 4\nglyph 65 0 0 2 3 0 1 3\n";
 
-// The files, pictures and keys the game asks for by name, each a small working one.
-void write_required(const std::string& folder, std::string& strings) {
-    for (const std::string& line : fixture::required_lines()) {
+// The files, pictures and keys the game asks for, each a small working one; the keys are
+// those of the folder's chapters and scenes, too.
+void write_required(const std::string& folder, std::string& strings, std::string& inventory) {
+    for (const std::string& line : fixture::required_lines(folder)) {
         const std::string name = line.substr(line.find(' ') + 1);
         if (line.starts_with("file fonts/")) {
             put(folder, name, kSmallFont);
@@ -77,6 +63,8 @@ void write_required(const std::string& folder, std::string& strings) {
                 put_picture(folder, "images/" + name + ".png");
         } else if (line.starts_with("key ") && name != "title" && name != "hint") {
             strings += name + " \"" + name + "\"\n";
+        } else if (line.starts_with("item ")) {
+            inventory += name + " \"" + name + "\"\n";
         }
     }
 }
@@ -106,11 +94,7 @@ std::string closeup_list(const std::string& second_picture) {
 // ending in a line break, credits repeating their style keys, picture names in other
 // capitals and longer than the library keeps.
 void write_clean_data(const std::string& folder) {
-    std::string strings = "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n";
     put_picture(folder, "images/gbutton.png");
-    write_required(folder, strings);
-    put(folder, "text/strings.cfg", strings);
-    put(folder, "text/inventory.cfg", "scene1_q_key \"Key\"\n");
     put(folder, "text/credits.cfg", "hl \"Makers\"\nline \"One\"\nhl \"Sources\"\nline \"Two\"\n");
     put(folder, "text/list.cfg", chapter_list("5"));
     put(folder, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_q_box\"\n");
@@ -122,6 +106,11 @@ void write_clean_data(const std::string& folder) {
     put_picture(folder, "images/scene1/trail.png", 4, 4, trail);
     put(folder, "levels/scene1.cfg", level_file("2"));
     put(folder, "levels/q_box.cfg", closeup_list("Q_KEY"));
+    std::string strings = "title \"Quillmoor\"\r\nhint \"Hint\" a remark\r\n";
+    std::string inventory;
+    write_required(folder, strings, inventory);
+    put(folder, "text/strings.cfg", strings);
+    put(folder, "text/inventory.cfg", inventory);
 }
 
 TEST(DataCheck, PassesACleanDataFolderAndCountsWhatItRead) {
@@ -147,6 +136,20 @@ std::string truncated_picture(const std::string& folder) {
     return harness::read_file(path).substr(0, 50);  // the header and part of the pixels
 }
 
+// A sound long enough that a quarter of it holds sound, cut at 10 kB, or garbled from the
+// end of its first quarter on.
+void put_damaged_sound(const std::string& folder, const std::string& path, bool garbled) {
+    ASSERT_TRUE(fixture::write_tone_ogg(folder + path, {.seconds = 30}));
+    const std::string whole = harness::read_file(folder + path);
+    ASSERT_GT(whole.size(), 40960u);
+    std::string damaged = whole.substr(0, garbled ? whole.size() / 4 : 10240);
+    for (std::uint32_t x = 777; garbled && damaged.size() < whole.size();) {
+        x = x * 1103515245u + 12345u;
+        damaged += static_cast<char>(x >> 24);
+    }
+    put(folder, path, damaged);
+}
+
 const std::vector<BrokenData> broken_data = {
     {"KeyDefinedTwice",
      [](const std::string& f) {
@@ -157,8 +160,11 @@ const std::vector<BrokenData> broken_data = {
      },
      "text/strings.cfg:4:"},
     {"TextWithoutClosingQuote",
-     [](const std::string& f) { put(f, "text/inventory.cfg", "\nscene1_q_key \"Key\n"); },
-     "text/inventory.cfg:2:"},
+     [](const std::string& f) {
+         put(f, "text/inventory.cfg",
+             harness::read_file(f + "text/inventory.cfg") + "lamp \"Lamp\n");
+     },
+     "text/inventory.cfg:3:"},
     {"ChapterOfSceneThirteen",
      [](const std::string& f) { put(f, "text/list.cfg", chapter_list("13")); }, "text/list.cfg:5:"},
     {"ChapterPlayingASceneTwice",
@@ -188,12 +194,13 @@ const std::vector<BrokenData> broken_data = {
          level.replace(level.find("item\r\nq_box"), 4, "static");
          put(f, "levels/scene1.cfg", level);
      },
-     "levels/scene1.cfg:10:"},
+     "text/strings.cfg:0: no key \"scene1_q_key\"; the game shows it as the comment of \"q_key\""},
     {"InventoryItemWithoutAPicture",
      [](const std::string& f) {
-         put(f, "text/inventory.cfg", "scene1_q_key \"Key\"\nscene1_q_lamp \"Lamp\"\n");
+         put(f, "text/inventory.cfg",
+             harness::read_file(f + "text/inventory.cfg") + "scene1_q_lamp \"Lamp\"\n");
      },
-     "text/inventory.cfg:2:"},
+     "text/inventory.cfg:3:"},
     {"SparkleOfNoQuestObject",
      [](const std::string& f) {
          put(f, "text/spark.cfg", "spark \"scene1_q_key\"\nspark \"scene1_BG\"\n");
@@ -215,6 +222,19 @@ const std::vector<BrokenData> broken_data = {
     {"SoundThatDoesNotDecode",
      [](const std::string& f) { put(f, "sounds/click.ogg", "OggS but nothing else"); },
      "sounds/click.ogg:0:"},
+    {"SoundCutShort", [](const std::string& f) { put_damaged_sound(f, "sounds/click.ogg", false); },
+     "sounds/click.ogg:0: is damaged after"},
+    {"MusicGarbledAfterAQuarter",
+     [](const std::string& f) { put_damaged_sound(f, "music/bgm.ogg", true); },
+     "music/bgm.ogg:0: is damaged after"},
+    {"GlyphTableOverTheGamesLimit",
+     [](const std::string& f) { fs::resize_file(f + "fonts/font4.zfi", std::uintmax_t{1} << 30); },
+     "fonts/font4.zfi:0: 1073741824 bytes, over"},
+    {"TextTableOverTheGamesLimit",
+     [](const std::string& f) {
+         fs::resize_file(f + "text/credits.cfg", std::uintmax_t{1} << 30);
+     },
+     "text/credits.cfg:0: is 1073741824 bytes, over the limit"},
     {"GlyphOffItsPage",
      [](const std::string& f) {
          put(f, "fonts/font2.zfi", "zfi 1\nline_height 20\npage 4 4\nglyph 65 3 0 2 3 0 1 3\n");

@@ -120,6 +120,41 @@ TEST(SoundDecode, RewindReadsTheSameSamplesAgain) {
     EXPECT_EQ(first, second);
 }
 
+// A cut file and one whose last three quarters are garbage still decode as far as they go,
+// and the game says once for each file that its sound stops short.
+TEST_F(SoundTest, ADamagedFileDecodesAsFarAsItGoesAndTheLogSaysSoOnce) {
+    ASSERT_TRUE(fixture::write_tone_ogg(path("long.ogg"), {.seconds = 30}));
+    const std::string whole = read_file(path("long.ogg"));
+    ASSERT_GT(whole.size(), 10240u);
+    std::string garbled = whole.substr(0, whole.size() / 4);
+    for (std::uint32_t x = 12345; garbled.size() < whole.size();) {
+        x = x * 1103515245u + 12345u;
+        garbled += static_cast<char>(x >> 24);
+    }
+    write_file(path("cut.ogg"), whole.substr(0, 10240));
+    write_file(path("garbled.ogg"), garbled);
+
+    engine::headless::enable({});
+    const std::string log = log_to_file();
+    engine::detail::Pcm full;
+    ASSERT_TRUE(engine::detail::decode_ogg(path("long.ogg"), full));
+    EXPECT_FALSE(full.damaged);
+    for (const char* name : {"cut.ogg", "garbled.ogg"}) {
+        SCOPED_TRACE(name);
+        engine::detail::Pcm pcm;
+        ASSERT_TRUE(engine::detail::decode_ogg(path(name), pcm));
+        EXPECT_TRUE(pcm.damaged);
+        EXPECT_LT(pcm.samples.size(), full.samples.size());
+        for (int load = 0; load < 2; ++load)
+            engine::sound_delete(engine::sound_load(path(name), 1));
+    }
+    engine::sound_delete(engine::sound_load(path("long.ogg"), 1));
+    const std::string lines = read_file(log);
+    EXPECT_EQ(count_lines_with(lines, "cut.ogg\" is damaged"), 1) << lines;
+    EXPECT_EQ(count_lines_with(lines, "garbled.ogg\" is damaged"), 1) << lines;
+    EXPECT_EQ(count_lines_with(lines, "long.ogg"), 0) << lines;
+}
+
 // --- Voices (headless, so the clock is the virtual one) ---------------------------------
 
 struct VoiceStep {
@@ -491,6 +526,29 @@ TEST_F(WaveOutput, AStreamWithoutLoopEndsWithItsFile) {
     const Loudness heard = finish();
     EXPECT_GE(heard.longest_s, 0.15);
     EXPECT_LE(heard.total_s, 0.3);
+}
+
+// A looping stream meets the damage of its file on every round; the log says so once.
+TEST_F(WaveOutput, AStreamOfADamagedFileIsLoggedOnce) {
+    // About 1.6 s are left before the cut, into the last of a few pages.
+    ASSERT_TRUE(
+        fixture::write_tone_ogg(path("long.ogg"), {.seconds = 2, .channels = 2, .frequency = 1234}));
+    const std::string whole = read_file(path("long.ogg"));
+    write_file(path("cut.ogg"), whole.substr(0, whole.size() - 100));
+    const std::string log = log_to_file();
+    for (int play = 0; play < 2; ++play) {
+        const int stream = engine::stream_play(path("cut.ogg"), true);
+        ASSERT_GT(stream, 0);
+        sleep_ms(1200);  // the stream reads ahead well past the cut
+        engine::stream_stop(stream);
+    }
+    const int stream = engine::stream_play(path("long.ogg"), true);
+    sleep_ms(300);
+    engine::stream_stop(stream);
+    finish();
+    const std::string lines = read_file(log);
+    EXPECT_EQ(count_lines_with(lines, "cut.ogg\" is damaged"), 1) << lines;
+    EXPECT_EQ(count_lines_with(lines, "long.ogg"), 0) << lines;
 }
 
 TEST_F(WaveOutput, TwoStreamsPlayAtOnceAndStopApart) {

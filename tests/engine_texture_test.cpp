@@ -12,6 +12,7 @@
 #include "engine/headless.h"
 #include "engine/image_header.h"
 #include "engine/texture.h"
+#include "engine/texture_decode.h"
 #include "harness/headless_game.h"
 #include "png_fixture.h"
 #include "render_fixture.h"
@@ -242,4 +243,35 @@ TEST(EngineTexture, BlankAndPixelTexturesKeepTheirPixelsAndOutliveTheScreen) {
     EXPECT_TRUE(render_fixture::pixel_is(50, 50, 0x802008));
     engine::texture_delete(blank);
     engine::texture_delete(from_pixels);
+}
+
+// What the first bytes of a picture file already say, before the file is read whole.
+TEST(PictureHead, RefusesWhatIsNoPictureOrTooLargeAndLeavesALateJpegSizeToTheDecoder) {
+    const Bytes png_start = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
+                             'I',  'H', 'D', 'R', 0,    0,    0xEA, 0x60, 0, 0, 0x01, 0x00};
+    Bytes small_png = png_start;
+    put_big_endian(small_png, 16, 640, 4);
+    const Bytes jpeg = jpeg_fixture();
+    const Bytes jpeg_before_frame(jpeg.begin(), jpeg.begin() + frame_header_at(jpeg));
+    const struct {
+        const char* name;
+        Bytes head;
+        const char* problem;  // nullptr: it may be a picture
+    } cases[] = {
+        {"zeros", Bytes(4096, 0), "is neither a PNG nor a JPEG picture"},
+        {"GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "is neither a PNG nor a JPEG picture"},
+        {"PNG signature only", Bytes(png_start.begin(), png_start.begin() + 8),
+         "is neither a PNG nor a JPEG picture"},
+        {"PNG too wide", png_start, "claims 60000 x 256 pixels"},
+        {"PNG", small_png, nullptr},
+        {"JPEG", jpeg, nullptr},
+        {"JPEG whose frame comes after the head", jpeg_before_frame, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> problem = engine::detail::picture_head_problem(
+            std::string_view(reinterpret_cast<const char*>(c.head.data()), c.head.size()));
+        ASSERT_EQ(problem.has_value(), c.problem != nullptr) << problem.value_or("");
+        if (problem) EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+    }
 }

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "harness/headless_game.h"
 
@@ -60,6 +63,30 @@ TEST(FileRead, OnlyRegularFilesWithinTheLimitOfTheirKindAreRead) {
     EXPECT_EQ(engine::read_file(folder + "plain.cfg", FileKind::user_file), "one\r\ntwo");
     // A picture may be far larger than a profile.
     EXPECT_TRUE(engine::read_file(folder + "over_limit.cfg", FileKind::picture).has_value());
+}
+
+// The start of a file is judged before the file is read: the check sees only the head, and
+// a file it refuses is not read further, whatever its size.
+TEST(FileRead, AHeadCheckSeesTheStartOnlyAndItsRefusalStopsTheRead) {
+    harness::TempDir dir;
+    const std::string folder = dir.path();
+    std::ofstream(folder + "long.cfg", std::ios::binary) << "head" << std::string(100000, 'x');
+    std::ofstream(folder + "short.cfg", std::ios::binary) << "he";
+    std::vector<std::string> heads;
+    const engine::HeadCheck check = [&](std::string_view head) -> std::optional<std::string> {
+        heads.emplace_back(head);
+        if (head.starts_with("head")) return std::nullopt;
+        return "does not start with \"head\"";
+    };
+
+    const auto whole = engine::read_file(folder + "long.cfg", FileKind::user_file, 4, check);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->size(), 100004u);
+    std::string reason;
+    EXPECT_FALSE(engine::read_file(folder + "short.cfg", FileKind::user_file, 4, check, &reason));
+    EXPECT_EQ(reason, "does not start with \"head\"");
+    EXPECT_FALSE(engine::read_file_quietly(folder + "missing.cfg", FileKind::user_file, 4, check));
+    EXPECT_EQ(heads, (std::vector<std::string>{"head", "he"})) << "the check sees each head once";
 }
 
 }  // namespace

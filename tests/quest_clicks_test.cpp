@@ -2,12 +2,16 @@
 // full bag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/pointer.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "player/profile.h"
 #include "quest_fixture.h"
 #include "resources/loc_tables.h"
+#include "resources/missing_assets.h"
 
 using quest_fixture::bar_y;
 using quest_fixture::Object;
@@ -138,6 +142,41 @@ TEST(QuestClicks, CommentsCycleThroughTheVariantsThatExist) {
                                               "scene1_q_lamp#1"}));
     EXPECT_EQ(bell, (std::vector<std::string>{"scene1_q_bell", "scene1_q_bell#1", "scene1_q_bell#2",
                                               "scene1_q_bell"}));
+}
+
+bool recorded_missing(const std::string& key) {
+    const auto& missing = resources::missing_assets();
+    return std::find(missing.begin(), missing.end(),
+                     std::pair<std::string, std::string>{"text", key}) != missing.end();
+}
+
+// A variant probed for and an item's comment looked at to find the target are never shown;
+// only a key the game shows and does not have is missing.
+TEST(QuestClicks, OnlyAKeyThatIsShownIsRecordedMissing) {
+    QuestScene scene("scene1", 1,
+                     {{"q_it0", 60, 100, "item", 30},
+                      {"q_it1", 160, 100, "item", 30},
+                      {"q_lamp", 500, 300, "static"},
+                      {"q_unknown", 300, 300, "static"}});
+    Steps steps;
+    steps.then([] {
+        resources::loc_strings.Add("scene1_q_lamp", "A lamp");
+        resources::loc_strings.Add("scene1_q_lamp#1", "Still a lamp");
+        resources::loc_inventory.Add("scene1_q_it0", "One");
+        resources::loc_inventory.Add("scene1_q_it1", "Two");
+    });
+    for (int i = 0; i < 3; ++i)
+        steps.click(500, 300).wait(2);
+    steps.click(60, 100).wait(100).click(160, 100).wait(100);
+    // The first item onto the pointer, then onto the second, which moves up into its slot.
+    steps.click(slot_x(0), bar_y).wait(2).click(slot_x(0), bar_y).wait(2).then([] {
+        EXPECT_TRUE(band_key().starts_with("wrong")) << band_key();
+    });
+    steps.click(500, 500, true).wait(2).click(300, 300).wait(2);
+    scene.play(steps);
+    EXPECT_FALSE(recorded_missing("scene1_q_lamp#2"));
+    EXPECT_FALSE(recorded_missing("scene1_q_it1"));
+    EXPECT_TRUE(recorded_missing("scene1_q_unknown")) << "shown without a text";
 }
 
 TEST(QuestClicks, OnTheTrailOnlyCloseUpSpotsReact) {

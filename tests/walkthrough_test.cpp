@@ -1,12 +1,14 @@
 // Every chapter with content played from the diary to the diary by its walkthrough, as a
-// new player would: the profile then has the next chapter, and nothing the game asked for
-// was missing.
+// new player would: the profile then has the next chapter, nothing the game asked for was
+// missing, and the data checker asks for every text key the chapter looked up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 
+#include "checker_fixture.h"
 #include "core/frame_state.h"
 #include "core/screen_sequence.h"
 #include "engine/headless.h"
@@ -16,6 +18,7 @@
 #include "menu_fixture.h"
 #include "player/profile.h"
 #include "player/profile_name.h"
+#include "resources/loc_tables.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
 #include "start_profile.h"
@@ -55,6 +58,9 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     ASSERT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const play::WalkStep& step) {
         return step.kind == (c.skip_puzzle ? play::WalkStep::skip : play::WalkStep::solve);
     }));
+    std::set<std::string> strings_looked_up, names_looked_up;
+    resources::loc_strings.RecordLookups(&strings_looked_up);
+    resources::loc_inventory.RecordLookups(&names_looked_up);
     // At the game's own sixty frames a second.
     harness::HeadlessGame game;
     ASSERT_TRUE(play::write_start_profile(game.app_data_dir(), "Walker", c.chapter));
@@ -74,6 +80,17 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     EXPECT_EQ(profile[0], std::to_string(c.chapter + 1));
     for (const auto& [kind, name] : resources::missing_assets())
         ADD_FAILURE() << "missing " << kind << " " << name;
+    // The data checker asks the data for every key the chapter looked up (the walker shows no
+    // tooltip of the bar, so its names are looked up only when a step lingers on one).
+    std::set<std::string> checked;
+    for (const std::string& line :
+         fixture::required_lines(std::string(QUILLMOOR_BUILD_DIR) + "/data/"))
+        checked.insert(line);
+    for (const std::string& key : strings_looked_up)
+        EXPECT_TRUE(checked.count("key " + key)) << "the checker does not ask for " << key;
+    for (const std::string& key : names_looked_up)
+        EXPECT_TRUE(checked.count("item " + key)) << "the checker does not ask for " << key;
+    EXPECT_FALSE(strings_looked_up.empty());
     if (c.chapter == 1) {
         EXPECT_EQ(scene_fixture::looping_plays_of("storm"), 1) << "the storm ends chapter 1";
     }

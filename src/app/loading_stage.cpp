@@ -27,7 +27,7 @@ void load_table(resources::TLocFile& table, const char* file) {
 void run_loading_stage() {
     load_table(resources::loc_inventory, "inventory.cfg");
     load_table(resources::loc_credits, "credits.cfg");
-    load_table(resources::loc_list, "list.cfg");
+    resources::LoadChapterList(core::data_folder + "text/list.cfg");
     load_table(resources::loc_spark, "spark.cfg");
     core::window_inactive = false;
     resources::LoadGameFonts();

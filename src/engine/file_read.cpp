@@ -54,10 +54,33 @@ void refuse(const std::string& path, const std::string& why, std::string* reason
     if (reason) *reason = why;
 }
 
+// The check's verdict on the first head_bytes of the open file, which stays at its start.
+std::optional<std::string> head_problem(int fd, std::size_t head_bytes, const HeadCheck& check) {
+    std::string head(head_bytes, '\0');
+    std::size_t got = 0;
+    while (got < head_bytes) {
+        const ssize_t n = ::pread(fd, head.data() + got, head_bytes - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::string("cannot be read: ") + std::strerror(errno);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return check(head);
+}
+
 // The file's bytes, or nothing with the reason in `why`.
-std::optional<std::string> read_checked(const std::string& path, FileKind kind, std::string& why) {
+std::optional<std::string> read_checked(const std::string& path, FileKind kind, std::string& why,
+                                        std::size_t head_bytes = 0, const HeadCheck& check = {}) {
     const int fd = open_checked(path, kind, why);
     if (fd < 0) return std::nullopt;
+    if (check) {
+        if (std::optional<std::string> problem = head_problem(fd, head_bytes, check)) {
+            ::close(fd);
+            why = *problem;
+            return std::nullopt;
+        }
+    }
     // The file may grow after the check; the limit holds for what is read, too.
     const std::size_t limit = file_size_limit(kind);
     std::string contents;
@@ -110,9 +133,18 @@ std::optional<std::string> read_file(const std::string& path, FileKind kind, std
     return contents;
 }
 
-std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind) {
+std::optional<std::string> read_file(const std::string& path, FileKind kind, std::size_t head_bytes,
+                                     const HeadCheck& check, std::string* reason) {
     std::string why;
-    return read_checked(path, kind, why);
+    std::optional<std::string> contents = read_checked(path, kind, why, head_bytes, check);
+    if (!contents) refuse(path, why, reason);
+    return contents;
+}
+
+std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind,
+                                             std::size_t head_bytes, const HeadCheck& check) {
+    std::string why;
+    return read_checked(path, kind, why, head_bytes, check);
 }
 
 std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason) {

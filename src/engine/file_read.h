@@ -5,8 +5,10 @@
 // of its kind, which stands well above any real file of that kind.
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,9 +30,17 @@ std::size_t file_size_limit(FileKind kind);
 std::optional<std::string> read_file(const std::string& path, FileKind kind,
                                      std::string* reason = nullptr);
 
-// The same read without a word to the log, for a worker thread that leaves a file it cannot
+// Why the first bytes of a file cannot begin a file of its format, or nothing when they can.
+using HeadCheck = std::function<std::optional<std::string>(std::string_view head)>;
+
+// The same reads, with the file's first `head_bytes` (all of a shorter file) put to `check`
+// before the rest is read: a file whose start already shows it useless is never read whole.
+// The quiet read says nothing to the log, for a worker thread that leaves a file it cannot
 // read to the main thread's own read, which says why.
-std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind);
+std::optional<std::string> read_file(const std::string& path, FileKind kind, std::size_t head_bytes,
+                                     const HeadCheck& check, std::string* reason = nullptr);
+std::optional<std::string> read_file_quietly(const std::string& path, FileKind kind,
+                                             std::size_t head_bytes, const HeadCheck& check);
 
 // The same checks, for a reader that streams the file: an open stream positioned at the
 // start, or nullptr. The caller closes it with std::fclose.

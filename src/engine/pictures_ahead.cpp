@@ -81,7 +81,8 @@ bool stopped() {
 // false when the worker was stopped on the way.
 bool prepare(const std::string& path, bool software, std::size_t& spent,
              std::optional<detail::ReadyPicture>& ready) {
-    const std::optional<std::string> bytes = read_file_quietly(path, FileKind::picture);
+    const std::optional<std::string> bytes = read_file_quietly(
+        path, FileKind::picture, detail::picture_head_bytes, detail::picture_head_problem);
     if (!bytes) return !stopped();
     std::string failure;
     const std::size_t before = spent;

@@ -166,6 +166,7 @@ Sound* sound_load(const std::string& path, int voices) {
     if (!detail::decode_ogg(path, pcm)) {
         detail::log("Sound: cannot decode \"" + path + "\", it plays silently");
     } else {
+        if (pcm.damaged) detail::log_damaged_sound(path);
         const auto frames = static_cast<double>(pcm.samples.size() / pcm.channels);
         sound->length_ms = 1000.0 * frames / pcm.rate;
         if (sound_available() && !upload(*sound, pcm)) {

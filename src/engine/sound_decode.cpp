@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <set>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include "engine/file_read.h"
+#include "engine/internal.h"
 
 namespace engine::detail {
 
@@ -35,6 +37,7 @@ bool OggReader::open(const std::string& path) {
         ov_clear(file_.get());
         open_ = false;
     }
+    damaged_ = false;
     std::FILE* source = open_file(path, FileKind::sound);
     if (source == nullptr) return false;
     // From here on the decoder owns the stream, unless it refuses it.
@@ -70,7 +73,13 @@ std::size_t OggReader::read(std::int16_t* out, std::size_t count) {
         int section = 0;
         const long got = ov_read(file_.get(), bytes + done, static_cast<int>(request), kBigEndian,
                                  kSampleBytes, kSigned, &section);
-        if (got == OV_HOLE) continue;  // a gap in the data: vorbisfile resumes after it
+        if (got == OV_HOLE) {
+            damaged_ = true;
+            continue;  // a gap in the data: vorbisfile resumes after it
+        }
+        if (got < 0) damaged_ = true;
+        // The last page of a whole stream carries the end-of-stream mark.
+        if (got == 0 && !file_->os.e_o_s) damaged_ = true;
         if (got <= 0) break;
         // A chained file whose next part changes the channel count cannot go on in this buffer.
         const vorbis_info* info = ov_info(file_.get(), section);
@@ -104,7 +113,14 @@ bool decode_ogg(const std::string& path, Pcm& pcm) {
         capacity *= 2;
     }
     pcm.samples.resize(filled);
+    pcm.damaged = reader.damaged();
     return filled > 0;
+}
+
+void log_damaged_sound(const std::string& path) {
+    static std::set<std::string> logged;
+    if (!logged.insert(path).second) return;
+    log("Sound: \"" + path + "\" is damaged partway; it plays only as far as it decodes");
 }
 
 }  // namespace engine::detail

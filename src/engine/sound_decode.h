@@ -31,10 +31,14 @@ public:
     // fewer than asked only at the end of the file or on a decoding error.
     std::size_t read(std::int16_t* out, std::size_t count);
     bool rewind();
+    // Reading has met damage: data missing or garbled on the way, or a file that ends before
+    // its stream's last page, as a cut file does.
+    bool damaged() const { return damaged_; }
 
 private:
     std::unique_ptr<OggVorbis_File> file_;
     bool open_ = false;
+    bool damaged_ = false;
     int channels_ = 0;
     int rate_ = 0;
 };
@@ -43,9 +47,14 @@ struct Pcm {
     std::vector<std::int16_t> samples;  // interleaved
     int channels = 0;
     int rate = 0;
+    bool damaged = false;  // the samples end where the damage begins
 };
 
 // Decodes a whole file; false when it cannot be opened or holds no samples.
 bool decode_ogg(const std::string& path, Pcm& pcm);
+
+// Says in the log, once for each file however often it is played, that a sound stops short
+// where its file is damaged. Main thread only.
+void log_damaged_sound(const std::string& path);
 
 }  // namespace engine::detail

@@ -30,6 +30,7 @@ constexpr std::size_t kChunkFrames = 8192;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 struct Stream {
+    std::string path;
     bool loop = false;
     detail::OggReader reader;
     ALuint source = 0;
@@ -135,6 +136,8 @@ void end_output(Stream& stream) {
         stream.wake.notify_one();
         stream.thread.join();
     }
+    // The thread that read the file has ended.
+    if (stream.reader.damaged()) detail::log_damaged_sound(stream.path);
     if (stream.source != 0) {
         alSourceStop(stream.source);
         alSourcei(stream.source, AL_BUFFER, 0);  // unqueues whatever is left
@@ -150,6 +153,7 @@ const std::string& name_of(int stream) {
 
 int open_stream(const std::string& path, const std::string& name, bool loop) {
     auto stream = std::make_unique<Stream>();
+    stream->path = path;
     stream->loop = loop;
     // A file whose header promises no samples at all would play nothing: it counts as missing,
     // as it does for a sound decoded whole.

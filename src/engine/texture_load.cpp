@@ -43,8 +43,19 @@ void keep_freed_memory() {
 #endif
 }
 
+constexpr const char* not_a_picture = "is neither a PNG nor a JPEG picture";
+
 std::string size_text(std::uint32_t w, std::uint32_t h) {
     return std::to_string(w) + " x " + std::to_string(h);
+}
+
+std::optional<std::string> size_problem(const detail::ImageHeader& header) {
+    if (header.width == 0 || header.height == 0 || header.width > max_texture_side ||
+        header.height > max_texture_side) {
+        return "claims " + size_text(header.width, header.height) + " pixels, outside 1 to " +
+               std::to_string(max_texture_side) + " a side";
+    }
+    return std::nullopt;
 }
 
 // The decoded surface's pixels as R G B A bytes.
@@ -144,6 +155,14 @@ SDL_RWops* open_bytes(PacedBytes& source) {
 
 }  // namespace
 
+std::optional<std::string> detail::picture_head_problem(std::string_view head) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(head.data());
+    if (auto header = detail::read_image_header(data, head.size())) return size_problem(*header);
+    const bool jpeg = head.size() >= 2 && data[0] == 0xFF && data[1] == 0xD8;
+    if (!jpeg) return std::string(not_a_picture);
+    return std::nullopt;
+}
+
 std::optional<detail::DecodedPicture> detail::decode_picture(const std::string& bytes,
                                                              std::string& failure,
                                                              const DecodePace& pace) {
@@ -151,13 +170,11 @@ std::optional<detail::DecodedPicture> detail::decode_picture(const std::string& 
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     auto header = detail::read_image_header(data, bytes.size());
     if (!header) {
-        failure = "is neither a PNG nor a JPEG picture";
+        failure = not_a_picture;
         return std::nullopt;
     }
-    if (header->width == 0 || header->height == 0 || header->width > max_texture_side ||
-        header->height > max_texture_side) {
-        failure = "claims " + size_text(header->width, header->height) + " pixels, outside 1 to " +
-                  std::to_string(max_texture_side) + " a side";
+    if (std::optional<std::string> problem = size_problem(*header)) {
+        failure = *problem;
         return std::nullopt;
     }
     PacedBytes source{bytes, 0, std::size_t{header->width} * header->height, pace};
@@ -183,7 +200,8 @@ std::optional<detail::DecodedPicture> detail::decode_picture(const std::string& 
 
 Texture* texture_load(const std::string& path, std::string* failure) {
     std::string why;
-    const std::optional<std::string> bytes = read_file(path, FileKind::picture, &why);
+    const std::optional<std::string> bytes = read_file(
+        path, FileKind::picture, detail::picture_head_bytes, detail::picture_head_problem, &why);
     if (!bytes) return default_texture(path, why, failure);
     std::optional<detail::DecodedPicture> picture = detail::decode_picture(*bytes, why);
     if (!picture) return default_texture(path, why, failure);

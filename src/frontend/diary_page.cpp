@@ -18,6 +18,7 @@
 #include "resources/images.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace frontend {
 
@@ -187,14 +188,13 @@ void draw_page_texts(const DiaryFrame& frame) {
         resources::DrawImageEx("cir", resources::AlphaWhite(alpha), resources::blend_normal, x, 512,
                                0, 1, 1);
     const int chapter = diary.shown_chapter;
-    const std::string number = std::to_string(chapter);
-    resources::DrawTextInRect(resources::Font(resources::fonts, resources::font_2), {530, 205},
-                              {310, 0}, resources::loc_strings.Get("page" + number), ink,
-                              text_alpha);
+    resources::DrawTextInRect(
+        resources::Font(resources::fonts, resources::font_2), {530, 205}, {310, 0},
+        resources::loc_strings.Get(resources::diary_page_key(chapter)), ink, text_alpha);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
     resources::DrawTextCentred(font, {336, 514}, page_number(2 * chapter - 1), gilt, text_alpha);
     resources::DrawTextCentred(font, {696, 514}, page_number(2 * chapter), gilt, text_alpha);
-    draw_title(font, resources::loc_strings.Get("ep" + number), text_alpha);
+    draw_title(font, resources::loc_strings.Get(resources::diary_title_key(chapter)), text_alpha);
 }
 
 void draw_turning_page(const DiaryFrame& frame) {

@@ -15,6 +15,7 @@
 #include "resources/draw_image.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 
@@ -61,7 +62,9 @@ bool any_quest_obj_in(const char* state) {
 }
 
 bool has_comment(const tscene_obj& object) {
-    return resources::loc_strings.Get(level.scene_name + "_" + object.name) != "0";
+    const std::string* text =
+        resources::loc_strings.Find(resources::object_key(level.scene_name, object.name));
+    return !text || *text != "0";
 }
 
 // Items lying about come first, then close-up spots, then things with something to say.

@@ -15,6 +15,7 @@
 #include "resources/loc_tables.h"
 #include "resources/music.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 
@@ -71,7 +72,7 @@ void show_start_message() {
         resources::sounds.PlaySound("knocking", false);
         show_story_message("scene2_start1");
     } else {
-        show_story_message(level.scene_name + "_start");
+        show_story_message(resources::start_message_key(level.scene_name));
     }
 }
 

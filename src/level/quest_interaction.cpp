@@ -21,6 +21,7 @@
 #include "resources/fonts.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 
@@ -30,7 +31,6 @@ constexpr float bar_item_size = 64;
 constexpr float tooltip_delay = 0.5f;
 constexpr float flight_rate = 5;  // of the remaining way per second
 constexpr float reward_ms = 1800;
-constexpr int wrong_messages = 5;
 constexpr resources::TColour white = 0xFFFFFFFF;
 
 struct HitBox {
@@ -50,15 +50,17 @@ float mouse_y() {
 }
 
 std::string comment_key(const tscene_obj& object) {
-    return level.scene_name + "_" + object.name;
+    return resources::object_key(level.scene_name, object.name);
 }
 
+// Only asks: a key that is not there is looked up again, and reported, when it is shown.
 bool silent(const tscene_obj& object) {
-    return resources::loc_strings.Get(comment_key(object)) == "0";
+    const std::string* text = resources::loc_strings.Find(comment_key(object));
+    return text && *text == "0";
 }
 
 bool key_exists(const std::string& key) {
-    return resources::loc_strings.Get(key) != resources::TLocFile::kMissing;
+    return resources::loc_strings.Find(key) != nullptr;
 }
 
 void play(const char* sound) {
@@ -172,7 +174,8 @@ void use_held_item(int held) {
         return;
     }
     ++player::wrong_uses;
-    show_quick_message("wrong" + std::to_string(core::Random(wrong_messages) + 1), 0);
+    show_quick_message(resources::wrong_use_key(core::Random(resources::wrong_use_messages) + 1),
+                       0);
 }
 
 void held_item(int index) {

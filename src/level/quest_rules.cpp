@@ -12,6 +12,7 @@
 #include "level/messages.h"
 #include "level/quest_sparks.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 
@@ -153,7 +154,7 @@ void apply_rule(int subject, int other, const RuleAction& action) {
     core::clicked = false;
     if (!message.empty()) {
         const bool done = target.qid >= action.need;
-        show_quick_message(done ? std::string(message) + "_end" : std::string(message), 0);
+        show_quick_message(resources::rule_message_key(message, done), 0);
     }
     burst_over(other);
 }

@@ -24,6 +24,7 @@
 #include "resources/geometry.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace level {
 
@@ -46,14 +47,11 @@ float screen_h() {
 
 // The two scenes whose list is one caption for the whole search.
 bool single_caption_scene() {
-    return level.scene_name == "scene3" || level.scene_name == "scene8";
+    return search_shows_caption(level.scene_name);
 }
 
 bool name_list_scene() {
-    static const char* const scenes[] = {"scene1", "scene2", "scene4",  "scene5", "scene6",
-                                         "scene7", "scene9", "scene11", "scene12"};
-    return std::any_of(std::begin(scenes), std::end(scenes),
-                       [](const char* scene) { return level.scene_name == scene; });
+    return search_shows_names(level.scene_name);
 }
 
 resources::TAsphyreFont* font(int index, float scale) {
@@ -152,7 +150,8 @@ void list_objects(int a) {
 
 void draw_single_caption(int a) {
     resources::TAsphyreFont* caption_font = font(resources::font_4, 0.8f);
-    const std::string& text = resources::loc_strings.Get(level.scene_name + "_ispy");
+    const std::string& text =
+        resources::loc_strings.Get(resources::search_caption_key(level.scene_name));
     const float h = screen_h();
     resources::DrawText(caption_font, {caption_x + 1, h - 64}, text, resources::ColourPair1(black),
                         a / 255.0f);
@@ -264,6 +263,17 @@ void developer_shortcut() {
 }
 
 }  // namespace
+
+bool search_shows_caption(const std::string& scene) {
+    return scene == "scene3" || scene == "scene8";
+}
+
+bool search_shows_names(const std::string& scene) {
+    static const char* const scenes[] = {"scene1", "scene2", "scene4",  "scene5", "scene6",
+                                         "scene7", "scene9", "scene11", "scene12"};
+    return std::any_of(std::begin(scenes), std::end(scenes),
+                       [&](const char* name) { return scene == name; });
+}
 
 void search_frame() {
     // Only while the search is on screen: the last chapter's ending plays over a scene with

@@ -8,6 +8,7 @@
 #include "level/messages.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
+#include "resources/text_keys.h"
 
 namespace puzzles {
 
@@ -83,7 +84,7 @@ void demo_continue() {
     core::scene_frozen = false;
     show("wnd_game", true);
     show(puzzle->picture_window(), false);
-    level::show_story_message(level::level.scene_name + "_ispy_start");
+    level::show_story_message(resources::search_start_key(level::level.scene_name));
 }
 
 bool take_fresh_board() {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "resources/text_keys.h"
+
 namespace puzzles {
 
 // One change to the scene's objects when a puzzle is completed: every object of that name
@@ -34,7 +36,7 @@ struct PuzzleInfo {
     std::string continue_button() const {
         return "btn_cdemo" + (number == 1 ? std::string() : std::to_string(number));
     }
-    std::string help_key() const { return std::string(scene) + "_help_" + name; }
+    std::string help_key() const { return resources::puzzle_help_key(scene, name); }
 };
 
 std::span<const PuzzleInfo> puzzle_table();

@@ -89,10 +89,16 @@ bool TLocFile::Add(std::string key, std::string text) {
     return true;
 }
 
-const std::string& TLocFile::Get(std::string_view key) const {
+const std::string* TLocFile::Find(std::string_view key) const {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->key == key) return it->text;
+        if (it->key == key) return &it->text;
     }
+    return nullptr;
+}
+
+const std::string& TLocFile::Get(std::string_view key) const {
+    if (lookups_) lookups_->emplace(key);
+    if (const std::string* text = Find(key)) return *text;
     report_missing_asset("text", key);
     static const std::string missing(kMissing);
     return missing;

@@ -5,6 +5,7 @@
 // the rest of that line is a remark. Spaces, CR, LF and NUL are dropped from keys wherever
 // they stand (a tab stays); the text is taken verbatim, line breaks included, and cannot
 // hold a double quote. A byte 26 ends the file as the real end does.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,14 @@ public:
     bool Add(std::string key, std::string text);
 
     // The text of the last entry with exactly this key, else "NULL" (reported as a missing
-    // text). Callers probe optional keys by comparing the result with kMissing.
+    // text). Optional keys are probed with Find.
     const std::string& Get(std::string_view key) const;
+    // The text of the last entry with exactly this key, else nullptr, reported nowhere: for
+    // optional keys, whose absence the game handles as designed.
+    const std::string* Find(std::string_view key) const;
+    // While set, every key asked for with Get is added to `keys`: the tests compare what the
+    // game looks up with what the data checker asks of the data.
+    void RecordLookups(std::set<std::string>* keys) { lookups_ = keys; }
     // Whether any entry's text (not key) equals text exactly.
     bool ContainsText(std::string_view text) const;
 
@@ -47,6 +54,7 @@ public:
 
 private:
     std::vector<TLoc> entries_;
+    std::set<std::string>* lookups_ = nullptr;
 };
 
 }  // namespace resources

@@ -5,7 +5,8 @@
 namespace check {
 
 void Findings::add(const std::string& relative_path, int line, const std::string& message) {
-    std::printf("%s%s:%d: %s\n", folder_.c_str(), relative_path.c_str(), line, message.c_str());
+    if (voice_ == printed)
+        std::printf("%s%s:%d: %s\n", folder_.c_str(), relative_path.c_str(), line, message.c_str());
     ++count_;
 }
 

@@ -8,8 +8,10 @@ namespace check {
 
 class Findings {
 public:
-    // folder ends in '/'.
-    explicit Findings(std::string folder) : folder_(std::move(folder)) {}
+    enum Voice { printed, quiet };
+    // folder ends in '/'. Quiet findings are counted, not printed.
+    explicit Findings(std::string folder, Voice voice = printed)
+        : folder_(std::move(folder)), voice_(voice) {}
 
     const std::string& folder() const { return folder_; }
     // relative_path is inside the data folder; line 0 when the problem is not on one line.
@@ -18,6 +20,7 @@ public:
 
 private:
     std::string folder_;
+    Voice voice_;
     int count_ = 0;
 };
 

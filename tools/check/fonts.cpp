@@ -5,6 +5,7 @@
 
 #include "engine/file_read.h"
 #include "engine/image_header.h"
+#include "engine/texture_decode.h"
 #include "engine/zfi.h"
 
 namespace check {
@@ -15,7 +16,9 @@ namespace {
 std::optional<engine::detail::ImageHeader> page_picture(const std::string& folder, int font) {
     for (const char* extension : {".png", ".jpg"}) {
         const std::string path = folder + "images/font" + std::to_string(font) + extension;
-        std::optional<std::string> bytes = engine::read_file(path, engine::FileKind::picture);
+        std::optional<std::string> bytes =
+            engine::read_file(path, engine::FileKind::picture, engine::detail::picture_head_bytes,
+                              engine::detail::picture_head_problem);
         if (!bytes) continue;
         return engine::detail::read_image_header(
             reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());

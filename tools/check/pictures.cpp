@@ -1,17 +1,13 @@
 #include "pictures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/file_read.h"
-#include "engine/image_header.h"
-#include "engine/texture.h"
+#include "engine/texture_decode.h"
 #include "resources/file_list.h"
 #include "scenes.h"
 
@@ -44,43 +40,28 @@ bool holds_trail(const std::string& folder, const std::string& file_name) {
 
 // The trail follows every pixel whose red byte is not 0; alpha and the other colours do
 // not count.
-bool has_marked_pixel(SDL_Surface* picture) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    bool marked = false;
-    for (int y = 0; y < rgba->h && !marked; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w && !marked; ++x)
-            marked = row[x * 4] != 0;
+bool has_marked_pixel(const engine::detail::DecodedPicture& picture) {
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 0) return true;
     }
-    SDL_FreeSurface(rgba);
-    return marked;
+    return false;
 }
 
-// What keeps the game from showing the picture as drawn, if anything. The header is read
-// first, as the game's loader does, so an oversized picture is never decoded.
+// What keeps the game from showing the picture as drawn, if anything, found by the game's
+// own reading and decoding: the start of the file first, so that a file that is no picture
+// or claims too large a one is never read whole.
 std::optional<std::string> picture_problem(const std::string& path, bool trail) {
     std::string reason;
-    std::optional<std::string> bytes = engine::read_file(path, engine::FileKind::picture, &reason);
+    std::optional<std::string> bytes =
+        engine::read_file(path, engine::FileKind::picture, engine::detail::picture_head_bytes,
+                          engine::detail::picture_head_problem, &reason);
     if (!bytes) return reason;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    auto header = engine::detail::read_image_header(data, bytes->size());
-    if (!header) return "is neither a PNG nor a JPEG picture";
-    const std::uint32_t largest = engine::max_texture_side;
-    if (header->width == 0 || header->height == 0 || header->width > largest ||
-        header->height > largest) {
-        return "claims " + std::to_string(header->width) + " x " + std::to_string(header->height) +
-               " pixels; the game loads 1 to " + std::to_string(largest) + " a side";
+    std::optional<engine::detail::DecodedPicture> picture =
+        engine::detail::decode_picture(*bytes, reason);
+    if (!picture) return reason;
+    if (trail && !has_marked_pixel(*picture)) {
+        return "marks no pixel of the trail (every red byte is 0)";
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(bytes->size()));
-    SDL_Surface* picture = header->format == engine::detail::ImageFormat::png
-                               ? IMG_LoadPNG_RW(stream)
-                               : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    if (!picture) return std::string("does not decode: ") + IMG_GetError();
-    const bool unmarked = trail && !has_marked_pixel(picture);
-    SDL_FreeSurface(picture);
-    if (unmarked) return "marks no pixel of the trail (every red byte is 0)";
     return std::nullopt;
 }
 

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include "app/required_texts.h"
 #include "engine/file_read.h"
 #include "gui/screen_table.h"
 #include "picture_names.h"
 #include "resources/loc_file.h"
+#include "scenes.h"
+#include "table_places.h"
 
 namespace check {
 
@@ -20,80 +23,15 @@ const char* const fixed_sounds[] = {"click", "haunted",  "ho_negative_click",
                                     "info",  "knocking", "over",
                                     "page",  "wah",      "zoomed_ho_click"};
 const char* const fixed_music[] = {"bgm", "music"};
-// Looked up by fixed name in strings.cfg, beside the keys of the screens' captions.
-const char* const fixed_keys[] = {"title",
-                                  "welcome",
-                                  "click_cont",
-                                  "delete_conf",
-                                  "scene2_start1",
-                                  "scene2_start2",
-                                  "hint",
-                                  "hint1",
-                                  "hint2",
-                                  "hint5",
-                                  "retry",
-                                  "continue",
-                                  "clue",
-                                  "clue1",
-                                  "clue2",
-                                  "skip_puzzle",
-                                  "item_list",
-                                  "items_found",
-                                  "scene2_demo_osafe",
-                                  "repeat",
-                                  "diff_found",
-                                  "scene10_bro1",
-                                  "scene10_bro2",
-                                  "scene10_bro3",
-                                  "scene10_bro4",
-                                  "scene10_bro5",
-                                  "scene10_bro6",
-                                  "scene10_bro7",
-                                  "scene10_bro8",
-                                  "scene10_bro9",
-                                  "scene10_bro10",
-                                  "overall",
-                                  "paused",
-                                  "start",
-                                  "options",
-                                  "players",
-                                  "credits",
-                                  "quit",
-                                  "ok",
-                                  "econf",
-                                  "cancel",
-                                  "music_volume",
-                                  "sound_effects",
-                                  "full_screen",
-                                  "custom",
-                                  "delete",
-                                  "select",
-                                  "create",
-                                  "delete_profile",
-                                  "enter",
-                                  "information",
-                                  "limit",
-                                  "exists",
-                                  "menu",
-                                  "pause",
-                                  "resume",
-                                  "go_to_diary",
-                                  "main_menu",
-                                  "restart_conf",
-                                  "quit_conf",
-                                  "inventory",
-                                  "drain"};
-
 void add_once(std::vector<std::string>& list, std::string_view item) {
     if (item.empty() || std::find(list.begin(), list.end(), item) != list.end()) return;
     list.emplace_back(item);
 }
 
-void add_screen_rows(Required& needed, std::span<const gui::ElementRow> rows) {
+void add_screen_pictures(Required& needed, std::span<const gui::ElementRow> rows) {
     for (const gui::ElementRow& row : rows) {
         add_once(needed.pictures, row.image);
         add_once(needed.pictures, row.part_image);
-        if (row.key) add_once(needed.keys, row.key);
     }
 }
 
@@ -107,15 +45,18 @@ Required make_required() {
         needed.files.push_back(std::string("sounds/") + sound + ".ogg");
     for (const char* music : fixed_music)
         needed.files.push_back(std::string("music/") + music + ".ogg");
-    for (const char* key : fixed_keys)
-        add_once(needed.keys, key);
-    add_screen_rows(needed, gui::screens_before_puzzles());
-    add_screen_rows(needed, gui::screens_after_puzzles());
+    add_screen_pictures(needed, gui::screens_before_puzzles());
+    add_screen_pictures(needed, gui::screens_after_puzzles());
+    needed.texts = app::fixed_texts();
     return needed;
 }
 
+engine::FileKind kind_of(const std::string& file) {
+    return file.starts_with("fonts/") ? engine::FileKind::glyph_table : engine::FileKind::sound;
+}
+
 // Looked at without opening it, so that nothing in a file's place can hold the checker up.
-std::optional<std::string> file_problem(const std::string& path) {
+std::optional<std::string> file_problem(const std::string& path, engine::FileKind kind) {
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0) return "missing; the game needs it";
     if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0)
@@ -123,7 +64,55 @@ std::optional<std::string> file_problem(const std::string& path) {
     if (S_ISDIR(info.st_mode)) return "a folder where the game needs a file";
     if (!S_ISREG(info.st_mode)) return "not a regular file; the game needs one";
     if (info.st_size == 0) return "empty; the game needs it";
+    const std::size_t limit = engine::file_size_limit(kind);
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        return std::to_string(info.st_size) + " bytes, over the " + std::to_string(limit) +
+               " the game reads of such a file";
+    }
     return std::nullopt;
+}
+
+// The chapters of the chapter list, as far as the story has them.
+int chapters_listed(const std::string& folder) {
+    std::optional<std::string> list =
+        engine::read_file(folder + "text/list.cfg", engine::FileKind::text_table);
+    if (!list) return 0;
+    resources::TLocFile table;
+    table.LoadFromText(*list);
+    int chapters = table.count();
+    if (chapters > 0 && is_end_of_file_entry(table, chapters - 1)) --chapters;
+    return std::min(chapters, kSceneCount);
+}
+
+const char* table_path(app::TextTable table) {
+    return table == app::TextTable::inventory ? "text/inventory.cfg" : "text/strings.cfg";
+}
+
+// An unreadable table is reported with the tables; its keys are not looked for then.
+std::optional<resources::TLocFile> read_table(const std::string& folder, app::TextTable table) {
+    std::optional<std::string> contents =
+        engine::read_file(folder + table_path(table), engine::FileKind::text_table);
+    if (!contents) return std::nullopt;
+    resources::TLocFile entries;
+    entries.LoadFromText(*contents);
+    return entries;
+}
+
+void check_texts(Findings& findings, const std::vector<app::NeededText>& texts) {
+    const std::optional<resources::TLocFile> strings =
+        read_table(findings.folder(), app::TextTable::strings);
+    const std::optional<resources::TLocFile> inventory =
+        read_table(findings.folder(), app::TextTable::inventory);
+    for (const app::NeededText& text : texts) {
+        const auto& table = text.table == app::TextTable::strings ? strings : inventory;
+        if (!table) continue;
+        const std::string* found = table->Find(text.key);
+        if (found && !found->empty()) continue;
+        findings.add(
+            table_path(text.table), 0,
+            (found ? "the text of \"" + text.key + "\" is empty" : "no key \"" + text.key + "\"") +
+                "; the game shows it as " + text.use);
+    }
 }
 
 }  // namespace
@@ -133,15 +122,34 @@ const Required& required() {
     return needed;
 }
 
-int check_required(Findings& findings) {
+std::vector<app::NeededText> texts_of_folder(const std::string& folder,
+                                             const std::map<int, SceneObjects>& scenes) {
+    std::vector<app::NeededText> texts = required().texts;
+    for (int chapter = 1; chapter <= chapters_listed(folder); ++chapter) {
+        const std::vector<app::NeededText> diary = app::chapter_texts(chapter);
+        texts.insert(texts.end(), diary.begin(), diary.end());
+    }
+    for (const auto& [scene, read] : scenes) {
+        std::vector<app::PlacedObject> objects;
+        for (const SceneObject& object : read.objects)
+            objects.push_back({object.name, object.state, object.quest});
+        const std::vector<app::NeededText> own = app::scene_texts(scene, objects);
+        texts.insert(texts.end(), own.begin(), own.end());
+    }
+    return texts;
+}
+
+int check_required(Findings& findings, const std::map<int, SceneObjects>& scenes) {
     const Required& needed = required();
     for (const std::string& file : needed.files) {
-        std::optional<std::string> problem = file_problem(findings.folder() + file);
+        std::optional<std::string> problem = file_problem(findings.folder() + file, kind_of(file));
         // The sound check decodes whatever stands in the sound folders, so it reports an
         // empty or odd file there; a folder or nothing it never sees.
         const bool decoded_elsewhere = file.starts_with("sounds/") || file.starts_with("music/");
         if (problem && decoded_elsewhere && problem->starts_with("empty")) continue;
         if (problem && decoded_elsewhere && problem->starts_with("not a regular")) continue;
+        if (problem && decoded_elsewhere && problem->find(" bytes, over ") != std::string::npos)
+            continue;
         if (problem) findings.add(file, 0, *problem);
     }
     const PictureNames pictures = PictureNames::of_folder(findings.folder() + "images/");
@@ -149,18 +157,9 @@ int check_required(Findings& findings) {
         if (!pictures.contains(picture))
             findings.add("images/", 0, "no picture \"" + picture + "\"; the game draws it");
     }
-    // An unreadable table is reported with the tables; its keys are not looked for then.
-    std::optional<std::string> strings =
-        engine::read_file(findings.folder() + "text/strings.cfg", engine::FileKind::text_table);
-    if (strings) {
-        resources::TLocFile table;
-        table.LoadFromText(*strings);
-        for (const std::string& key : needed.keys) {
-            if (table.Get(key) == resources::TLocFile::kMissing)
-                findings.add("text/strings.cfg", 0, "no key \"" + key + "\"; the game shows it");
-        }
-    }
-    return static_cast<int>(needed.files.size() + needed.pictures.size() + needed.keys.size());
+    const std::vector<app::NeededText> texts = texts_of_folder(findings.folder(), scenes);
+    check_texts(findings, texts);
+    return static_cast<int>(needed.files.size() + needed.pictures.size() + texts.size());
 }
 
 }  // namespace check

@@ -52,8 +52,7 @@ const SceneObjects* complete_scene(const std::map<int, SceneObjects>& scenes, in
     return found != scenes.end() && found->second.complete ? &found->second : nullptr;
 }
 
-void check_quest_objects(Findings& findings, int scene, const SceneObjects& objects,
-                         const resources::TLocFile* strings) {
+void check_closeup_spots(Findings& findings, int scene, const SceneObjects& objects) {
     const std::string path = "levels/" + scene_name(scene) + ".cfg";
     for (const SceneObject& object : objects.objects) {
         if (!object.quest) continue;
@@ -61,13 +60,6 @@ void check_quest_objects(Findings& findings, int scene, const SceneObjects& obje
         if (object.state == "star" && !std::filesystem::is_regular_file(findings.folder() + list)) {
             findings.add(path, object.line,
                          "the close-up spot \"" + object.name + "\" has no close-up list " + list);
-        }
-        const std::string comment = scene_name(scene) + "_" + object.name;
-        if (object.state == "static" && strings &&
-            strings->Get(comment) == resources::TLocFile::kMissing) {
-            findings.add(path, object.line,
-                         "\"" + object.name + "\" answers a click with \"" + comment +
-                             "\", which text/strings.cfg does not hold");
         }
     }
 }
@@ -106,10 +98,8 @@ void check_sparkles(Findings& findings, const Table& sparks,
 
 void check_scene_links(Findings& findings, const std::map<int, SceneObjects>& scenes,
                        const SceneImages& images) {
-    const std::optional<Table> strings = read_table(findings, "text/strings.cfg");
     for (const auto& [scene, objects] : scenes) {
-        if (objects.complete)
-            check_quest_objects(findings, scene, objects, strings ? &strings->entries : nullptr);
+        if (objects.complete) check_closeup_spots(findings, scene, objects);
     }
     if (std::optional<Table> inventory = read_table(findings, "text/inventory.cfg"))
         check_inventory_names(findings, *inventory, scenes, images);

@@ -1,54 +1,41 @@
 #include "sounds.h"
 
-#include <vorbis/vorbisfile.h>
-
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/file_read.h"
+#include "engine/sound_decode.h"
 #include "resources/file_list.h"
 
 namespace check {
 
 namespace {
 
-std::string vorbis_error(long code) {
-    switch (code) {
-        case OV_EREAD:
-            return "the file cannot be read";
-        case OV_ENOTVORBIS:
-            return "it is not Ogg Vorbis";
-        case OV_EVERSION:
-            return "its Vorbis version is unknown";
-        case OV_EBADHEADER:
-            return "its Vorbis header is damaged";
-        case OV_HOLE:
-            return "data is missing or damaged";
-        case OV_EBADLINK:
-            return "a stream section is damaged";
-        default:
-            return "error " + std::to_string(code);
-    }
-}
-
-// Decodes the whole file, as the game does at loading (effects) or while playing (music).
+// Decodes the whole file with the game's own decoder, as the game does at loading (effects)
+// or while playing (music and ambience).
 std::optional<std::string> sound_problem(const std::string& path) {
     std::string reason;
     std::FILE* source = engine::open_file(path, engine::FileKind::sound, &reason);
     if (!source) return reason;
-    OggVorbis_File file;
-    if (int opened = ov_open(source, &file, nullptr, 0); opened != 0) {
-        std::fclose(source);
-        return "does not open: " + vorbis_error(opened);
+    std::fclose(source);
+    engine::detail::OggReader reader;
+    if (!reader.open(path)) return "is no Ogg Vorbis sound of one or two channels";
+    std::vector<std::int16_t> samples(16384);
+    long long decoded = 0;
+    while (std::size_t got = reader.read(samples.data(), samples.size()))
+        decoded += static_cast<long long>(got);
+    if (reader.damaged()) {
+        char seconds[32];
+        std::snprintf(
+            seconds, sizeof seconds, "%.2f",
+            static_cast<double>(decoded) / reader.channels() / std::max(reader.rate(), 1));
+        return std::string("is damaged after ") + seconds +
+               " seconds of sound; the game plays it only that far";
     }
-    char samples[16384];
-    int section = 0;
-    long decoded = 0;
-    long read = 0;
-    while ((read = ov_read(&file, samples, sizeof samples, 0, 2, 1, &section)) > 0)
-        decoded += read;
-    ov_clear(&file);
-    if (read < 0) return "does not decode to its end: " + vorbis_error(read);
     if (decoded == 0) return "holds no sound";
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chapter_list.h"
-#include "core/safe_file.h"
+#include "engine/file_read.h"
 #include "resources/file_list.h"
 #include "resources/loc_file.h"
 #include "table_places.h"
@@ -53,10 +53,11 @@ void check_entries(Findings& findings, const std::string& path, const resources:
 
 void check_table(Findings& findings, const std::string& file_name) {
     const std::string path = "text/" + file_name;
+    std::string reason;
     std::optional<std::string> contents =
-        core::read_whole_file(findings.folder() + path, engine::FileKind::text_table);
+        engine::read_file(findings.folder() + path, engine::FileKind::text_table, &reason);
     if (!contents) {
-        findings.add(path, 0, "cannot be read");
+        findings.add(path, 0, reason + "; the game cannot read it");
         return;
     }
     resources::TLocFile table;
