@@ -22,7 +22,6 @@ const std::set<std::string> still_to_come = {
     "puzzle_frame_map2",
     "puzzle_frame_maze",
     "puzzle_frame_micro1",
-    "puzzle_frame_osafe",
     "puzzle_frame_photo",
     "puzzle_frame_statue",
     "puzzle_frame_tent",

@@ -5,6 +5,7 @@
 #include "core/frame_state.h"
 #include "engine/headless.h"
 #include "frontend/main_menu.h"
+#include "gui/element_list.h"
 #include "level/messages.h"
 #include "player/profile.h"
 #include "player/profile_name.h"
@@ -26,7 +27,7 @@ int calls_of(SoundCall::Kind kind, const std::string& sound, long from_frame, bo
 
 }  // namespace
 
-SceneGame::SceneGame(double frame_ms) {
+SceneGame::SceneGame(double frame_ms, int chapter) : chapter_(chapter) {
     game.options().frame_ms = frame_ms;
 }
 
@@ -46,11 +47,13 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         }
         if (scene_frames < 0 && core::screen_state == 7) {
             player::profile_name = "Tester";
-            frontend::start_chapter(1);
+            frontend::start_chapter(chapter_);
             scene_frames = 0;
             return true;
         }
         if (scene_frames == 0) level::message_ok();
+        // The second line of a start dialogue follows the first at once.
+        if (scene_frames == 1 && gui::element_named("wnd_mes").show) level::message_ok();
         return scene_frames < 0 || step(scene_frames++);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the build's own data, played by the profile "Tester", who has seen every
-// tutorial note, from the first scene on, with its start message confirmed.
+// tutorial note, from the first scene on (or the chapter given), with its start message
+// confirmed (both lines of a start dialogue).
 #include <functional>
 #include <string>
 
@@ -12,12 +13,15 @@ class SceneGame {
 public:
     // Frames of a tenth of a second, the longest the game steps at once, keep the tests
     // short; every timing in the game follows the frame's time.
-    explicit SceneGame(double frame_ms = 100);
+    explicit SceneGame(double frame_ms = 100, int chapter = 1);
     // step runs before every frame from the first frame of the scene on, with the number
     // of frames since then, until it returns false.
     int play(std::function<bool(long frame)> step);
 
     harness::HeadlessGame game;
+
+private:
+    int chapter_;
 };
 
 // Plays of a sound since the given frame, and how many of them looped.
