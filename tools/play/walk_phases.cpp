@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/frame_state.h"
 #include "core/paths.h"
@@ -26,7 +27,37 @@ const puzzles::PuzzleInfo* scene_puzzle() {
     return puzzles::puzzle_of_current_scene();
 }
 
+// A puzzle that does not open by itself when its quest step is done is opened as a player
+// would: by a click on its hotspot, once the scene takes clicks.
+void open_from_hotspot(Walker& walker) {
+    walker.wait_for(
+        "the puzzle window or its hotspot", usual,
+        [] {
+            const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+            return puzzle && (shown(puzzle->window()) ||
+                              (scene_open() && quest_object(puzzle->quest_name())));
+        },
+        mode_and_windows);
+    walker.then([&walker] {
+        const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+        if (shown(puzzle->window())) return true;
+        const std::string hotspot = puzzle->quest_name();
+        walker.first([&] {
+            walker.click([hotspot](int& x, int& y) {
+                const level::tscene_obj* object = quest_object(hotspot);
+                const std::optional<Point> point = object ? click_point(*object) : std::nullopt;
+                if (!point) return false;
+                x = point->x;
+                y = point->y;
+                return true;
+            });
+        });
+        return true;
+    });
+}
+
 void wait_for_puzzle(Walker& walker) {
+    open_from_hotspot(walker);
     walker.wait_for(
         "the puzzle window", usual,
         [] { return scene_puzzle() && opacity(scene_puzzle()->window()) == 255; },
