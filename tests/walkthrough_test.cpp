@@ -157,7 +157,9 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
-                                         Chapter{"Chapter1Skipped", "chapter1.txt", 1, true}),
+                                         Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
+                                         Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
+                                         Chapter{"Chapter2Skipped", "chapter2.txt", 2, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });
