@@ -108,6 +108,14 @@ TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
     }
 }
 
+// A dialogue is one step, however many lines it has.
+TEST(WalkthroughFormat, ReadsTheDialogueStepByItsOneWord) {
+    const play::WalkParse walk = play::parse_walkthrough("dialogue\ndialogue ok\n");
+    ASSERT_EQ(walk.steps.size(), 1u);
+    EXPECT_EQ(walk.steps[0].kind, play::WalkStep::dialogue);
+    EXPECT_EQ(walk.error, "line 2: not a step: dialogue ok");
+}
+
 // A later chapter's walk starts on the menu of a player who has reached it, as the game
 // would have left that player: no name to type, the notes of the first chapter seen.
 TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
