@@ -208,6 +208,15 @@ TEST(OsafePuzzle, OpensWithItsHelpKeepsTheBoardWhenClosedAndDealsAfreshAfterALev
             puzzles::open_puzzle("q_osafe");
             opened_at = frame;
         }
+        // Pressed on the first disc while the window fades in: it stays where it lies.
+        if (frame == 3) {
+            engine::headless::mouse_move(512 + 128, 384 + 240);
+            engine::headless::mouse_press(engine::MOUSE_LEFT);
+        }
+        if (frame == 4) {
+            EXPECT_FALSE(puzzle_opaque());
+            EXPECT_FALSE(piece(0).dragging);
+        }
         if (step == 0 && frame > opened_at && puzzle_opaque()) {
             EXPECT_TRUE(window("wnd_imes").show);
             EXPECT_EQ(window("text_imes").caption, resources::loc_strings.Get("scene2_help_osafe"));
