@@ -17,7 +17,6 @@ namespace {
 const std::set<std::string> still_to_come = {
     // The other puzzles.
     "puzzle_frame_luk",
-    "puzzle_frame_osafe",
 };
 
 // Called by name from the frame loop and the loading stage.

@@ -125,6 +125,14 @@ TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
     }
 }
 
+// A dialogue is one step, however many lines it has.
+TEST(WalkthroughFormat, ReadsTheDialogueStepByItsOneWord) {
+    const play::WalkParse walk = play::parse_walkthrough("dialogue\ndialogue ok\n");
+    ASSERT_EQ(walk.steps.size(), 1u);
+    EXPECT_EQ(walk.steps[0].kind, play::WalkStep::dialogue);
+    EXPECT_EQ(walk.error, "line 2: not a step: dialogue ok");
+}
+
 // A later chapter's walk starts on the menu of a player who has reached it, as the game
 // would have left that player: no name to type, the notes of the first chapter seen.
 TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
@@ -175,6 +183,8 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
 INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
+                                         Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
+                                         Chapter{"Chapter2Skipped", "chapter2.txt", 2, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {

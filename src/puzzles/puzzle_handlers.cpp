@@ -7,6 +7,7 @@
 #include "puzzles/map2_puzzle.h"
 #include "puzzles/maze_puzzle.h"
 #include "puzzles/micro1_puzzle.h"
+#include "puzzles/osafe_puzzle.h"
 #include "puzzles/photo_puzzle.h"
 #include "puzzles/picture_scene.h"
 #include "puzzles/puzzle_flow.h"
@@ -23,6 +24,7 @@ void register_puzzle_handlers() {
     gui::register_handler("demo_frame", demo_frame);
     gui::register_handler("demo_continue", demo_continue);
     gui::register_handler("puzzle_frame_trans", trans_frame);
+    gui::register_handler("puzzle_frame_osafe", osafe_frame);
     gui::register_handler("puzzle_frame_tent", tent_frame);
     gui::register_handler("puzzle_frame_photo", photo_frame);
     gui::register_handler("puzzle_frame_bottle2", bottle2_frame);

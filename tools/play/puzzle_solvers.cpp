@@ -13,6 +13,7 @@ struct NamedSolver {
 
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
+    {"osafe", solve_osafe},
     {"unlock", solve_unlock},
 };
 

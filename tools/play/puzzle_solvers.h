@@ -14,6 +14,7 @@ using PuzzleSolver = void (*)(Walker& walker);
 PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
+void solve_osafe(Walker& walker);
 void solve_unlock(Walker& walker);
 
 }  // namespace play
