@@ -18,7 +18,6 @@ const std::set<std::string> still_to_come = {
     // The other puzzles.
     "puzzle_frame_bottle2",
     "puzzle_frame_lazer",
-    "puzzle_frame_luk",
     "puzzle_frame_map2",
     "puzzle_frame_maze",
     "puzzle_frame_micro1",
