@@ -16,19 +16,8 @@ namespace {
 // The handlers that code still to come registers; whoever registers one takes it off here.
 const std::set<std::string> still_to_come = {
     // The other puzzles.
-    "puzzle_frame_bottle2",
-    "puzzle_frame_lazer",
-    "puzzle_frame_map2",
-    "puzzle_frame_maze",
-    "puzzle_frame_micro1",
     "puzzle_frame_osafe",
-    "puzzle_frame_photo",
-    "puzzle_frame_statue",
-    "puzzle_frame_tent",
     "puzzle_frame_unlock",
-    // The ending.
-    "ending_continue",
-    "ending_frame",
 };
 
 // Called by name from the frame loop and the loading stage.

@@ -30,6 +30,15 @@ constexpr resources::TColourPair heading_colours{0xFFFFFF88, 0xFFAAAA77};
 
 }  // namespace
 
+void draw_credits_line(const resources::TAsphyreFont* font, int i, resources::TPoint centre,
+                       float alpha) {
+    const resources::TLocFile& credits = resources::loc_credits;
+    const std::string& text = credits.text(i);
+    resources::DrawTextCentred(font, {centre.x + 1, centre.y + 1}, text, shadow_colours, alpha);
+    resources::DrawTextCentred(font, centre, text,
+                               credits.key(i) == "hl" ? heading_colours : line_colours, alpha);
+}
+
 void credits_frame() {
     credits_scroll += static_cast<float>(rise_per_second * core::frame_factor);
     const int alpha = window_alpha("wnd_credits");
@@ -49,11 +58,7 @@ void credits_frame() {
     float line_y = 0;
     for (int i = 0; i <= last; ++i) {
         line_y = top + line_spacing * static_cast<float>(i) - credits_scroll + entry_depth;
-        const std::string& text = credits.text(i);
-        const float a = static_cast<float>(alpha) / 255;
-        resources::DrawTextCentred(font, {centre + 1, line_y + 1}, text, shadow_colours, a);
-        resources::DrawTextCentred(font, {centre, line_y}, text,
-                                   credits.key(i) == "hl" ? heading_colours : line_colours, a);
+        draw_credits_line(font, i, {centre, line_y}, static_cast<float>(alpha) / 255);
     }
     if (last >= 0 && line_y < top + loop_line) credits_scroll = 0;
     engine::clip_pop();

@@ -2,6 +2,7 @@
 
 #include "frontend/credits.h"
 #include "frontend/diary_state.h"
+#include "frontend/ending.h"
 #include "frontend/hint_dials.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_background.h"
@@ -66,6 +67,9 @@ constexpr NamedProcedure handlers[] = {
     {"ho_hint_dial", ho_hint_dial},
     // Diary.
     {"diary_continue", diary_continue},
+    // The ending.
+    {"ending_frame", ending_frame},
+    {"ending_continue", ending_continue},
 };
 
 }  // namespace

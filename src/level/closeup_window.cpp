@@ -7,7 +7,6 @@
 #include "core/paths.h"
 #include "core/scene_still.h"
 #include "engine/input.h"
-#include "engine/texture.h"
 #include "gui/element_list.h"
 #include "level/closeup_drawing.h"
 #include "level/found_flight.h"
@@ -15,7 +14,6 @@
 #include "level/level.h"
 #include "player/developer_mode.h"
 #include "resources/draw_image.h"
-#include "resources/images.h"
 #include "resources/sounds.h"
 
 namespace level {
@@ -28,20 +26,15 @@ bool window_on_screen(const char* name) {
 
 // Transparent parts of an entry's picture let the click through to what lies beneath.
 bool opaque_under_pointer(const tho_item& entry) {
-    engine::Texture* picture = resources::ImageTexture(resources::images_main, entry.name);
-    if (!picture || picture->width <= 0 || picture->height <= 0) return false;
     const float left = closeup_left() + entry.x;
     const float top = closeup_top() + entry.y;
-    const auto w = static_cast<float>(picture->width);
-    const auto h = static_cast<float>(picture->height);
+    const auto w = static_cast<float>(resources::ImageWidth(entry.name));
+    const auto h = static_cast<float>(resources::ImageHeight(entry.name));
     const auto mx = static_cast<float>(core::mouse_x);
     const auto my = static_cast<float>(core::mouse_y);
     if (!(left < mx && mx < left + w && top < my && my < top + h)) return false;
-    const int px = static_cast<int>(std::floor(mx - left));
-    const int py = static_cast<int>(std::floor(my - top));
-    const std::vector<std::uint8_t>& pixels = engine::texture_pixels(picture);
-    const size_t alpha = (static_cast<size_t>(py) * picture->width + px) * 4 + 3;
-    return alpha < pixels.size() && pixels[alpha] != 0;
+    return resources::ImageOpaqueAt(entry.name, static_cast<int>(std::floor(mx - left)),
+                                    static_cast<int>(std::floor(my - top)));
 }
 
 void find(tho_item& entry) {

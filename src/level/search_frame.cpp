@@ -265,7 +265,9 @@ void developer_shortcut() {
 }  // namespace
 
 void search_frame() {
-    if (level.all_search_found()) {
+    // Only while the search is on screen: the last chapter's ending plays over a scene with
+    // nothing to find, and must not start its trail.
+    if (gui::element_named("wnd_game").show && level.all_search_found()) {
         resources::sounds.PlaySound("magicalforce", false);
         show_story_message("trail_start");
         level.mode = "trail";

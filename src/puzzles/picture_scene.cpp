@@ -34,6 +34,8 @@ void draw_scene2_words(int alpha) {
                               resources::ColourPair1(0xFF2C0A0B), alpha / 255.0f);
 }
 
+}  // namespace
+
 void flash_over_button() {
     effects::TParticleSystem& overlay = *effects::particle_systems[overlay_particles];
     for (int i = 0; i < 101; ++i) {
@@ -43,8 +45,6 @@ void flash_over_button() {
                       0);
     }
 }
-
-}  // namespace
 
 void demo_frame() {
     const PuzzleInfo* puzzle = puzzle_of_current_scene();

@@ -13,5 +13,7 @@ extern PictureScene picture_scene;
 
 // The per-frame handler of the picture windows.
 void demo_frame();
+// The burst of sparks over the continue button as it appears.
+void flash_over_button();
 
 }  // namespace puzzles

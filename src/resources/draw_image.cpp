@@ -97,6 +97,21 @@ int ImageHeight(const std::string& name) {
     return texture ? texture->height : 0;
 }
 
+TColour ImagePixel(const std::string& name, int x, int y) {
+    engine::Texture* picture = current_texture(name);
+    if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return 0;
+    const std::vector<std::uint8_t>& pixels = engine::texture_pixels(picture);
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(picture->width) + static_cast<size_t>(x)) * 4;
+    if (at + 3 >= pixels.size()) return 0;
+    return static_cast<TColour>(pixels[at + 3]) << 24 | static_cast<TColour>(pixels[at]) << 16 |
+           static_cast<TColour>(pixels[at + 1]) << 8 | pixels[at + 2];
+}
+
+bool ImageOpaqueAt(const std::string& name, int x, int y) {
+    return ImagePixel(name, x, y) >> 24 != 0;
+}
+
 void DrawImage(const std::string& name, TColour colour, int kind, float x, float y) {
     const engine::Texture* texture = current_texture(name);
     if (!texture) return;

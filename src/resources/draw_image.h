@@ -36,6 +36,11 @@ void DrawImageStrip(const std::string& name, float& counter, TColour colour, flo
 void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float angle);
 int ImageWidth(const std::string& name);
 int ImageHeight(const std::string& name);
+// The picture's pixel (x, y), counted in whole pixels from its top-left corner, as ARGB; 0
+// outside the picture or when it is missing.
+TColour ImagePixel(const std::string& name, int x, int y);
+// Whether that pixel is not fully transparent.
+bool ImageOpaqueAt(const std::string& name, int x, int y);
 
 // The texture of a named picture, or nullptr; a name the library lacks is reported once to
 // the log and the missing-asset list.

@@ -28,6 +28,7 @@ struct Arguments {
     bool fast = false;
     long seed = -1;  // the clock's when negative
     std::string walkthrough_path;
+    std::string sheet_path;
     bool shots_asked = false;
     double frame_ms = 1000.0 / 60.0;
     int chapter = 1;  // the walk starts from a profile that has reached it
@@ -40,7 +41,7 @@ void usage() {
         "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
         "                      [--seed N]\n"
         "       quillmoor-play --user-dir DIR --walkthrough FILE [--chapter N] [--frame-ms MS]\n"
-        "                      ...\n");
+        "                      [--contact-sheet FILE.png] ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -69,6 +70,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
             args.walkthrough_path = value;
         else if (option == "--chapter")
             args.chapter = std::atoi(value.c_str());
+        else if (option == "--contact-sheet")
+            args.sheet_path = value;
         else if (option == "--frame-ms")
             args.frame_ms = std::atof(value.c_str());
         else if (option == "--window") {
@@ -77,7 +80,11 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
         } else
             return false;
     }
-    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0 &&
+    // The sheet crops the logical screen, which only a window of its size draws pixel for pixel.
+    const bool sheet_fits =
+        args.sheet_path.empty() ||
+        (!args.walkthrough_path.empty() && args.window_width == 1024 && args.window_height == 768);
+    return !args.user_dir.empty() && args.max_frames > 0 && args.frame_ms > 0 && sheet_fits &&
            args.chapter >= 1 && args.chapter <= player::chapter_count;
 }
 
@@ -101,7 +108,7 @@ int main(int argc, char** argv) {
         return play::run_walkthrough({args.user_dir, args.walkthrough_path,
                                       args.shots_asked ? args.shot_dir : "", args.report_path,
                                       args.max_frames, args.window_width, args.window_height,
-                                      args.frame_ms, args.fast, args.chapter});
+                                      args.frame_ms, args.fast, args.chapter, args.sheet_path});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

@@ -147,7 +147,15 @@ void find_search_objects(Walker& walker, int rounds = 400) {
 
 void plan_find_all_steps(Walker& walker) {
     walker.wait_for("the search", usual, searching, mode_and_windows);
+    if (walker.sheet()) plan_search_sheet(walker, *walker.sheet());
     find_search_objects(walker);
+    // The sheet has what it came for once the search is over.
+    if (walker.sheet()) {
+        walker.then([&walker] {
+            walker.finish();
+            return true;
+        });
+    }
 }
 
 // The lamp's light falls 40 pixels left of and 50 above the pointer.

@@ -251,6 +251,7 @@ void pause_ms(Walker& walker, double ms) {
 void search_closeup(Walker& walker) {
     walker.wait_for(
         "the close-up to open", quick, [] { return opacity("wnd_ho") == 255; }, mode_and_windows);
+    if (walker.sheet()) plan_closeup_sheet(walker, *walker.sheet());
     find_closeup_entries(walker);
     walker.wait_for(
         "the close-up to close", usual, [] { return !shown("wnd_ho"); }, mode_and_windows);

@@ -10,6 +10,8 @@
 
 namespace play {
 
+class ContactSheet;
+
 struct WalkStep {
     enum Kind {
         ok,        // confirm the message or found clue on screen
@@ -43,6 +45,9 @@ public:
     struct Options {
         std::string profile = "Walker";
         std::string shot_folder;  // a picture after every step when not empty
+        // Takes the close-ups' entries and the search's objects as the walk meets them; the
+        // walk then ends once the search is over.
+        ContactSheet* sheet = nullptr;
     };
     Walker(std::vector<WalkStep> steps, Options options);
     ~Walker();
@@ -52,6 +57,9 @@ public:
     bool finished() const { return finished_; }
     const std::vector<std::string>& failures() const { return failures_; }
     const std::vector<std::string>& shots_written() const { return shots_; }
+    ContactSheet* sheet() const { return options_.sheet; }
+    // Ends the walk where it stands, without a failure.
+    void finish() { finished_ = true; }
 
     // One thing to do: true when done; it may fail the walk or put further actions first.
     using Action = std::function<bool()>;
@@ -84,5 +92,8 @@ private:
 void plan_prologue(Walker& walker, const std::string& profile);
 void plan_step(Walker& walker, const WalkStep& step);
 void plan_epilogue(Walker& walker);
+// The contact sheet's part: the open close-up's entries, the search's objects.
+void plan_closeup_sheet(Walker& walker, ContactSheet& sheet);
+void plan_search_sheet(Walker& walker, ContactSheet& sheet);
 
 }  // namespace play

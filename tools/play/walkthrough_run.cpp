@@ -6,12 +6,24 @@
 #include <sstream>
 
 #include "app/main_program.h"
+#include "contact_sheet.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "start_profile.h"
 #include "walkthrough.h"
 
 namespace play {
+
+namespace {
+
+// "sheet.png" -> "sheet-", for "sheet-search.png" and "sheet-q_ext.png"
+std::string screen_prefix(const std::string& sheet_path) {
+    std::filesystem::path path(sheet_path);
+    path.replace_filename(path.stem().string() + "-");
+    return path.string();
+}
+
+}  // namespace
 
 int run_walkthrough(const WalkRun& run) {
     std::ifstream file(run.walkthrough_path, std::ios::binary);
@@ -36,7 +48,10 @@ int run_walkthrough(const WalkRun& run) {
         return 2;
     }
     if (!run.shot_dir.empty()) std::filesystem::create_directories(run.shot_dir, ignored);
-    Walker walker(walk.steps, {.shot_folder = run.shot_dir});
+    ContactSheet sheet;
+    if (!run.sheet_path.empty()) sheet.screen_prefix = screen_prefix(run.sheet_path);
+    Walker walker(walk.steps, {.shot_folder = run.shot_dir,
+                               .sheet = run.sheet_path.empty() ? nullptr : &sheet});
     engine::headless::Options options;
     options.app_data_dir = run.user_dir;
     options.window_width = run.window_width;
@@ -52,6 +67,9 @@ int run_walkthrough(const WalkRun& run) {
 
     std::vector<std::string> failures = walker.failures();
     if (failures.empty() && !walker.finished()) failures.push_back("the walk did not end");
+    std::string sheet_failure;
+    if (failures.empty() && !run.sheet_path.empty() && !sheet.write(run.sheet_path, sheet_failure))
+        failures.push_back(sheet_failure);
     const std::string report = report_json(exit_code, walker.shots_written(), failures);
     if (run.report_path.empty()) {
         std::fputs(report.c_str(), stdout);

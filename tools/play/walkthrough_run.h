@@ -17,6 +17,9 @@ struct WalkRun {
     bool fast = false;
     // The walk starts from the profile of a player who has just finished the chapter before.
     int chapter = 1;
+    // When not empty, the walk makes the scene's contact sheet, writes it here and ends once
+    // the search is over.
+    std::string sheet_path;
 };
 
 // The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.
