@@ -16,6 +16,7 @@
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "puzzle_fixture.h"
 #include "puzzles/luk_puzzle.h"
 #include "puzzles/puzzle_flow.h"
 #include "resources/loc_tables.h"
@@ -28,13 +29,9 @@ using puzzles::LukPuzzle;
 using scene_fixture::plays_of;
 using scene_fixture::SceneGame;
 
-// Ten frames a second; a window fades in in a little more than a second, and a note's burst
-// dies out in two.
-constexpr long fade_frames = 11;
+using puzzle_fixture::fade_frames;
+using puzzle_fixture::window;
 
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 bool puzzle_opaque() {
     return window("puz_q_luk").opacity == 255;
 }
