@@ -174,10 +174,6 @@ int LukPuzzle::note(int position) const {
     return tunes[static_cast<size_t>(stage_level - first_stage)][static_cast<size_t>(position)];
 }
 
-resources::TColour luk_button_colour(int note) {
-    return button_colours[note];
-}
-
 void deal_luk_board() {
     effects::clear_particles(playback_fx());
     effects::clear_particles(answer_fx());

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "resources/colour.h"
-
 namespace puzzles {
 
 struct LukPuzzle {
@@ -43,7 +41,6 @@ constexpr float luk_button_x(int note) {
 }
 constexpr float luk_button_y = 524;
 constexpr float luk_play_x = 462, luk_stop_x = 562, luk_play_y = 434;
-resources::TColour luk_button_colour(int note);
 
 // Fresh tunes, back to the first stage, idle.
 void deal_luk_board();
