@@ -116,4 +116,22 @@ TEST_F(CloseupList, NamesThatCouldLeaveTheFolderAreNeverUsedAsPaths) {
     EXPECT_FALSE(fs::exists(folders_.save_folder() + "q_chest.cfg"));
 }
 
+TEST(CloseupSaves, AFreshStartDeletesTheListsOfQuestAndSearchSpots) {
+    level_fixture::LevelFolders folders;
+    scene.quest_count = 1;
+    scene.quest_objs[0].name = "q_chest";
+    scene.quest_objs[0].state = "star";
+    scene.search_count = 2;
+    scene.search_objs[0].name = "i_crate";
+    scene.search_objs[0].state = "star";
+    scene.search_objs[1].name = "i_shell";
+    scene.search_objs[1].state = "item";
+    for (const char* list : {"q_chest", "i_crate", "i_shell"})
+        write_file(folders.save_folder() + list + ".cfg", "ho_key\n1\n2\n");
+    scene.delete_ho_saves();
+    EXPECT_FALSE(fs::exists(folders.save_folder() + "q_chest.cfg"));
+    EXPECT_FALSE(fs::exists(folders.save_folder() + "i_crate.cfg"));
+    EXPECT_TRUE(fs::exists(folders.save_folder() + "i_shell.cfg"));  // not a close-up spot
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/headless.h"
 #include "gui/element_list.h"
 #include "level/level.h"
+#include "level/messages.h"
+#include "player/profile.h"
 #include "search_fixture.h"
 
 using level_fixture::FixtureGame;
@@ -200,6 +202,42 @@ TEST(CloseUp, CompletedFromTheSearchItFindsTheSearchSpot) {
         if (frame == 0) scene.mode = "ispy";
         return scenario.feed(frame);
     });
+}
+
+// A note that goes as a close-up opens over it, or as the found clue follows the close-up, is
+// gone at once: fading out, it would show through.
+TEST(CloseUp, ANoteGoesAtOnceWhenTheCloseUpOrItsFoundClueOpensOverIt) {
+    FixtureGame game;
+    chest_scene(game, 1);
+    const auto note_opacity = [] { return gui::element_named("wnd_imes").opacity; };
+    float note_over_closeup = 0, note_over_clue = 0;
+    bool closeup_seen = false;
+    Scenario scenario;
+    scenario.then("wait 2s\n", [&] {
+        ASSERT_EQ(note_opacity(), 255);
+        ASSERT_FALSE(gui::element_named("wnd_ho").show);
+    });
+    scenario.then("click 790 350\nwait 2s\n" + click_entry(0) + "wait 1\n", [&] {
+        ASSERT_TRUE(closeup_seen);
+        // Up while the found entry flies to its slot.
+        level::show_note("drain");
+    });
+    scenario.then("wait 5s\n", [] { EXPECT_TRUE(gui::element_named("wnd_fclue").show); });
+    search_fixture::play_chapter(game, 1, [&](long frame) {
+        if (frame == 0) {
+            player::hzoom_shown = true;
+            level::show_note("hint1");
+        }
+        if (!closeup_seen && gui::element_named("wnd_ho").opacity > 0) {
+            closeup_seen = true;
+            note_over_closeup = note_opacity();
+        }
+        if (gui::element_named("wnd_fclue").opacity > 0)
+            note_over_clue = std::max(note_over_clue, note_opacity());
+        return scenario.feed(frame);
+    });
+    EXPECT_EQ(note_over_closeup, 0);
+    EXPECT_EQ(note_over_clue, 0);
 }
 
 }  // namespace

@@ -208,6 +208,59 @@ TEST(Diary, OpeningAdvancesUnseenWhileTheMenusAreStillDark) {
     });
 }
 
+// The title's own pixels: what changes on the ribbon's rows when the title is left out.
+struct Columns {
+    int first = 1 << 20, last = -1;
+};
+
+std::vector<std::uint32_t> ribbon_rows() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 160; y < 200; ++y) {
+        for (int x = 480; x < 890; ++x)
+            pixels.push_back(engine::headless::pixel(x, y));
+    }
+    return pixels;
+}
+
+Columns changed_columns(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    Columns columns;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const int x = 480 + static_cast<int>(i % 410);
+        columns.first = std::min(columns.first, x);
+        columns.last = std::max(columns.last, x);
+    }
+    return columns;
+}
+
+// Every title, the longest too, stays on the ribbon's straight part (554 to 816), clear of its
+// notched ends.
+TEST(Diary, EveryTitleKeepsClearOfTheRibbonsEnds) {
+    DiaryGame game(12);
+    std::vector<Columns> titles(13);
+    std::vector<std::uint32_t> with_title;
+    std::vector<menu_fixture::Step> steps{{open_and_settle + away, {}}};
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+        const std::string key = "ep" + std::to_string(chapter);
+        steps.push_back({"wait 1", [chapter] { diary.shown_chapter = chapter; }});
+        steps.push_back({"wait 2", [&] { with_title = ribbon_rows(); }});
+        steps.push_back({"wait 1", [key] { resources::loc_strings.Add(key, ""); }});
+        // Each page's title is left out only once its page has been looked at.
+        steps.push_back({"wait 2", [&, chapter] {
+                             titles[static_cast<size_t>(chapter)] =
+                                 changed_columns(with_title, ribbon_rows());
+                         }});
+    }
+    game.play(steps);
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+        const Columns& title = titles[static_cast<size_t>(chapter)];
+        SCOPED_TRACE(chapter);
+        EXPECT_GE(title.last, title.first) << "the title was drawn";
+        EXPECT_GE(title.first, 556);
+        EXPECT_LE(title.last, 814);
+    }
+}
+
 struct StartWatch {
     long covered_at = -1;  // the first frame the picture covered the screen
     long started_at = -1;  // the frame the game took over

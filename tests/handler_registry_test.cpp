@@ -17,7 +17,6 @@ namespace {
 const std::set<std::string> still_to_come = {
     // The other puzzles.
     "puzzle_frame_osafe",
-    "puzzle_frame_unlock",
 };
 
 // Called by name from the frame loop and the loading stage.

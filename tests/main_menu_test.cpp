@@ -89,6 +89,23 @@ TEST(QuitConfirmation, CancelReturnsToTheMenu) {
                  }}});
 }
 
+// The teal blotter under the main menu's buttons, where the quit dialog does not cover it.
+bool blotter_shows() {
+    const std::uint32_t pixel = engine::headless::pixel(360, 570);
+    const int r = (pixel >> 16) & 0xFF, b = pixel & 0xFF;
+    return b > r;
+}
+
+TEST(QuitConfirmation, StandsOnTheBareDeskWithoutTheMenusBlotter) {
+    MenuGame menus;
+    menus.add_active_profile("Anna");
+    menus.play({{settle, [] { EXPECT_TRUE(blotter_shows()); }}, {click(at::quit), [] {
+                                                                     EXPECT_TRUE(
+                                                                         shown("wnd_econf"));
+                                                                     EXPECT_FALSE(blotter_shows());
+                                                                 }}});
+}
+
 // Into the first chapter as the diary leads there, without the chapter's opening message,
 // which would stand between the player and the game bar.
 void enter_first_chapter() {

@@ -2,6 +2,7 @@
 // screens' geometry needs, and made byte for byte the same by every run of the painter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,7 @@ const std::map<std::string, std::pair<int, int>> fixed_sizes = {
     {"ghelp", {48, 48}},
     {"gclose", {48, 48}},
     {"table", {1024, 768}},
+    {"blotter", {400, 390}},
     {"table2", {1024, 768}},
     {"demo_ram", {1024, 768}},
     {"splash/portal", {1024, 768}},
@@ -145,6 +147,40 @@ TEST(Pictures, EveryRecipeGivesAPictureTheGameDecodesAtItsSize) {
         EXPECT_TRUE(fs::exists(recipes / (name + ".paint"))) << name << " has no recipe";
     }
     for (engine::Texture* texture : loaded)
+        engine::texture_delete(texture);
+}
+
+// The diary frames a chapter's picture with brass corners that reach about 55 pixels (of the
+// picture's 800) into its bottom rows: every caption keeps clear of them.
+TEST(Pictures, EveryChapterCaptionKeepsClearOfThePhotoCorners) {
+    std::vector<engine::Texture*> previews;
+    render_fixture::Run run;
+    run.load = [&] {
+        for (int scene = 1; scene <= 12; ++scene) {
+            const fs::path file = pictures / ("preview/scene" + std::to_string(scene) + ".png");
+            previews.push_back(engine::texture_load(file.string()));
+        }
+    };
+    ASSERT_TRUE(render_fixture::run_headless(run));
+    for (size_t i = 0; i < previews.size(); ++i) {
+        const engine::Texture& preview = *previews[i];
+        SCOPED_TRACE("scene" + std::to_string(i + 1));
+        ASSERT_EQ(preview.width, 800);
+        int first = preview.width, last = -1;
+        // The title's light letters on the dark band.
+        for (int y = 540; y < 598; ++y) {
+            for (int x = 0; x < preview.width; ++x) {
+                const std::uint8_t* p = &preview.pixels[static_cast<size_t>(y * 800 + x) * 4];
+                if (p[0] + p[1] + p[2] <= 420) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        EXPECT_GE(last, first) << "a caption";
+        EXPECT_GE(first, 80);
+        EXPECT_LE(last, 720);
+    }
+    for (engine::Texture* texture : previews)
         engine::texture_delete(texture);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/frame_state.h"
@@ -14,6 +15,7 @@
 #include "level/level.h"
 #include "level/level_start.h"
 #include "level/messages.h"
+#include "puzzle_fixture.h"
 #include "puzzles/puzzle_flow.h"
 #include "puzzles/trans_puzzle.h"
 #include "resources/loc_tables.h"
@@ -21,9 +23,13 @@
 
 namespace {
 
+using puzzle_fixture::window;
 using puzzles::trans;
 using puzzles::TransCell;
+using scene_fixture::click_at;
+using scene_fixture::frames_now;
 using scene_fixture::plays_of;
+using scene_fixture::release;
 using scene_fixture::SceneGame;
 
 // The scene runs at ten frames a second. A window fades in at 256 a second: a little more
@@ -31,14 +37,8 @@ using scene_fixture::SceneGame;
 constexpr long frames_a_second = 10;
 constexpr long fade_frames = 11;
 
-gui::ielement& window(const char* name) {
-    return gui::element_named(name);
-}
 bool puzzle_opaque() {
     return window("puz_q_trans").opacity == 255;
-}
-long now() {
-    return engine::headless::frames_run();
 }
 
 int centre_x(int column) {
@@ -46,15 +46,6 @@ int centre_x(int column) {
 }
 int centre_y(int row) {
     return 192 + 128 * row;
-}
-
-// Pressed before the frame's update, so the frame sees the click.
-void click_at(int x, int y) {
-    engine::headless::mouse_move(x, y);
-    engine::headless::mouse_press(engine::MOUSE_LEFT);
-}
-void release() {
-    engine::headless::mouse_release(engine::MOUSE_LEFT);
 }
 
 // Every tile upright and long at rest but the first, which lacks one quarter turn.
@@ -154,6 +145,40 @@ TEST(TransPuzzle, OpensWithItsHelpOnAFreshBoardAndKeepsTheBoardWhenClosed) {
     EXPECT_EQ(opened_at, -2);
 }
 
+// The glow over the solved board, at the window's sixty frames a second, leaves the picture
+// in its colours: most of the board is not washed out to white.
+TEST(TransPuzzle, TheSolvedBoardGlowsWithoutWashingOutThePicture) {
+    SceneGame game(1000.0 / 60);
+    long solved_at = -1;
+    float washed_out = 1;
+    game.play([&](long frame) {
+        release();
+        if (frame == 1) puzzles::open_puzzle("q_trans");
+        if (frame == 80) {
+            window("wnd_imes").show = false;
+            one_turn_from_solved();
+            click_at(centre_x(0), centre_y(0));
+            solved_at = frame;
+        }
+        if (solved_at > 0 && frame == solved_at + 150) {
+            EXPECT_GT(trans.success_timer, 2000);
+            int white = 0, all = 0;
+            for (int y = 128; y < 640; y += 4) {
+                for (int x = 256; x < 768; x += 4) {
+                    const std::uint32_t p = engine::headless::pixel(x, y);
+                    white += std::min({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) >= 235;
+                    ++all;
+                }
+            }
+            washed_out = static_cast<float>(white) / static_cast<float>(all);
+            return false;
+        }
+        return frame < 400;
+    });
+    // The dials' white faces are a sixth of the board.
+    EXPECT_LT(washed_out, 0.25f);
+}
+
 TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture) {
     SceneGame game;
     long solved_frame = -1, completed_frame = -1, picture_at = -1;
@@ -164,7 +189,7 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
             window("wnd_imes").show = false;
             one_turn_from_solved();
             click_at(centre_x(0), centre_y(0));
-            solved_frame = now();
+            solved_frame = frames_now();
         }
         if (frame == 2 + fade_frames) {
             EXPECT_GT(trans.success_timer, 0);
@@ -179,7 +204,7 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
         }
         if (completed_frame < 0 && level::level.mode == "ispy") {
             // The frame that completed it has just run.
-            completed_frame = now() - 1;
+            completed_frame = frames_now() - 1;
             EXPECT_NEAR(completed_frame - solved_frame, 5 * frames_a_second, 1);
             EXPECT_FALSE(window("puz_q_trans").show);
             EXPECT_FALSE(window("wnd_pskip").show);
@@ -196,12 +221,12 @@ TEST(TransPuzzle, SolvedAtTheLastWholeTurnItGlowsFiveSecondsThenShowsThePicture)
             EXPECT_EQ(renamed, 1);
         }
         if (completed_frame > 0 && picture_at < 0 && window("btn_cdemo").visible) {
-            picture_at = now();
+            picture_at = frames_now();
             EXPECT_GT(picture_at - completed_frame, frames_a_second) << "the button waits a second";
             // The continue button, as the player presses it.
             click_at(512, 702);
         }
-        if (picture_at > 0 && now() == picture_at + 2) {
+        if (picture_at > 0 && frames_now() == picture_at + 2) {
             EXPECT_EQ(scene_fixture::stops_of("radio", picture_at), 1);
             EXPECT_FALSE(window("demo_trans").show);
             EXPECT_TRUE(window("wnd_mes").show);
@@ -219,7 +244,7 @@ TEST(TransPuzzle, ASkipCompletesInTheFirstOpaqueFrameWithoutTheSolveSounds) {
     game.play([&](long frame) {
         if (frame == 1) {
             puzzles::open_puzzle("q_trans");
-            opened_at = now();
+            opened_at = frames_now();
         }
         // The full skip button is pressed while the puzzle is still fading in.
         if (frame == 5) {
@@ -255,7 +280,7 @@ TEST(TransPuzzle, ATileAtRestUprightBurstsTenTimesWithOneSoundAndAgainAfterATurn
                 cell.turns = cell.shown = 1;
             trans.cell(2, 1).turns = 4;
             trans.cell(2, 1).shown = 4;
-            upright_at = now();
+            upright_at = frames_now();
         }
         // A second and a half: more than ten glow steps of 50 ms.
         if (frame == 16 + fade_frames) {

@@ -2,6 +2,7 @@
 // full bag.
 #include <gtest/gtest.h>
 
+#include "core/pointer.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "player/profile.h"
@@ -73,6 +74,45 @@ TEST(QuestClicks, WrongUsesCountOnlyOnTargetsAndSilentObjectsAreNeither) {
     });
     steps.click(700, 300).wait(2).then([] { EXPECT_FALSE(band().show); });
     steps.click(300, 300).wait(2).then([] { EXPECT_EQ(band_key(), "scene1_q_unknown"); });
+    scene.play(steps);
+}
+
+// The hatch of the third scene is round for the pointer, but a held item is used on the
+// whole rectangle of its picture.
+TEST(QuestClicks, AHeldItemTargetsTheRectangleOfARoundObject) {
+    QuestScene scene("scene3", 3, {{"q_it0", 0, 0, "inv", 30}, {"q_luk", 500, 300, "static", 100}});
+    Steps steps;
+    steps.move(540, 340).wait(2).then([] { EXPECT_FALSE(core::pointer_hint); });
+    steps.click(slot_x(0), bar_y).wait(2).then([] { ASSERT_EQ(state_of("q_it0"), "select"); });
+    // The corner lies outside the circle of radius 200 / 4.5.
+    steps.click(540, 340).wait(2).then([] {
+        EXPECT_EQ(player::wrong_uses, 1);
+        EXPECT_TRUE(band_key().starts_with("wrong")) << band_key();
+    });
+    scene.play(steps);
+}
+
+// Picking an item up or taking one from the bar starts no action of its own, so the same
+// click reaches what lies behind.
+TEST(QuestClicks, TakingAnItemLeavesTheClickToWhatLiesBehind) {
+    QuestScene scene("scene1", 1,
+                     {{"q_it0", 500, 300, "item", 30},
+                      {"q_it1", 0, 0, "inv", 30},
+                      {"q_lamp", 500, 300, "static"},
+                      {"q_board", 200, 700, "static", 60}});
+    Steps steps;
+    steps.then([] { resources::loc_strings.Add("scene1_q_lamp", "A lamp"); });
+    steps.click(500, 300).wait(2).then([] {
+        EXPECT_EQ(state_of("q_it0"), "inv");
+        EXPECT_EQ(band_key(), "scene1_q_lamp");
+        EXPECT_TRUE(level::level.quest_objs[quest_index("q_lamp")].visited);
+        clear_band();
+    });
+    steps.wait(100).click(slot_x(0), bar_y).wait(2).then([] {
+        EXPECT_EQ(state_of("q_it1"), "select");
+        EXPECT_TRUE(level::level.quest_objs[quest_index("q_board")].visited);
+        EXPECT_FALSE(band().show);  // a held item starts no comment
+    });
     scene.play(steps);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/frame_state.h"
 #include "core/scene_still.h"
+#include "engine/headless.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "level/messages.h"
@@ -117,6 +118,28 @@ TEST(InventoryBar, AHeldItemGoesBackWhenAStoryMessageFreezesTheScene) {
         EXPECT_TRUE(core::scene_frozen);
         EXPECT_EQ(state_of("q_it0"), "inv");
         EXPECT_EQ(object("q_it0").slot_x, slot_x(0));
+    });
+    scene.play(steps);
+}
+
+// A message hides the bar; the still of the scene behind it holds no items of the bar either.
+TEST(InventoryBar, NoItemOfTheBarShowsUnderAnOpenMessage) {
+    QuestScene scene("scene1", 1, items(1, 1));
+    // The item's blue, give or take the highlight of the slot under the pointer.
+    const auto item_at_slot = [] {
+        const std::uint32_t argb = engine::headless::pixel(slot_x(0), bar_y);
+        const int r = (argb >> 16) & 0xFF, b = argb & 0xFF;
+        return r < 0x50 && b > 0xB0;
+    };
+    Steps steps;
+    steps.wait(2).then([&] {
+        ASSERT_TRUE(item_at_slot());
+        level::show_story_message("scene1_start");
+    });
+    steps.wait(90).then([&] {
+        ASSERT_TRUE(core::scene_frozen);
+        EXPECT_EQ(core::snapshot_alpha, 255);
+        EXPECT_FALSE(item_at_slot());
     });
     scene.play(steps);
 }

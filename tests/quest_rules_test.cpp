@@ -116,7 +116,7 @@ const std::vector<RuleCase> cases = {
      {{"q_bucket", "select", 300, 300}, {"q_water", "static", 500, 400}},
      0,
      1,
-     {{"q_bucket", "nil"}, {"q_wbucket", "new", 560, 440}},
+     {{"q_bucket", "nil"}, {"q_wbucket", "new", 529, 493}},
      "",
      "bucket_water"},
     {"a rule with a message shows it with _end once it is done",

@@ -4,6 +4,7 @@
 
 #include "core/frame_state.h"
 #include "engine/headless.h"
+#include "engine/input.h"
 #include "frontend/main_menu.h"
 #include "level/messages.h"
 #include "player/profile.h"
@@ -26,7 +27,7 @@ int calls_of(SoundCall::Kind kind, const std::string& sound, long from_frame, bo
 
 }  // namespace
 
-SceneGame::SceneGame(double frame_ms) {
+SceneGame::SceneGame(double frame_ms, int chapter) : chapter_(chapter) {
     game.options().frame_ms = frame_ms;
 }
 
@@ -36,6 +37,7 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         if (frame == 0) {
             player::profile_name = "Tester";
             player::reset_profile();
+            player::reached_chapter = chapter_;
             // A player who has met the tutorial notes: none comes between the test and the
             // scene.
             for (bool* shown : {&player::hzoom_shown, &player::hint1_shown, &player::hint2_shown,
@@ -46,7 +48,7 @@ int SceneGame::play(std::function<bool(long frame)> step) {
         }
         if (scene_frames < 0 && core::screen_state == 7) {
             player::profile_name = "Tester";
-            frontend::start_chapter(1);
+            frontend::start_chapter(chapter_);
             scene_frames = 0;
             return true;
         }
@@ -63,6 +65,17 @@ int looping_plays_of(const std::string& sound, long from_frame) {
 }
 int stops_of(const std::string& sound, long from_frame) {
     return calls_of(SoundCall::stop, sound, from_frame, false);
+}
+
+long frames_now() {
+    return engine::headless::frames_run();
+}
+void click_at(int x, int y) {
+    engine::headless::mouse_move(x, y);
+    engine::headless::mouse_press(engine::MOUSE_LEFT);
+}
+void release() {
+    engine::headless::mouse_release(engine::MOUSE_LEFT);
 }
 
 }  // namespace scene_fixture

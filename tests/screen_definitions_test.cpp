@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,29 @@ TEST_F(Screens, NamedHandlersAnswerOnceTheWindowIsOpaque) {
         [&](int) { calls_after_frame.push_back(calls.size()); });
     EXPECT_EQ(calls_after_frame, (std::vector<size_t>{0, 2, 3}));
     EXPECT_EQ(calls, (std::vector<std::string>{"hover_sound", "open_diary", "open_diary"}));
+}
+
+// Plate buttons side by side in one window keep a gap between them: their frames reach the
+// edges of the picture, so touching rectangles would run into each other. (The round icons
+// have their margins in their pictures.)
+TEST_F(Screens, PlateButtonsOfAWindowNeverTouch) {
+    gui::build_screens();
+    constexpr float least_gap = 8;
+    const auto plate = [](const gui::ielement& element) {
+        return element.is_control && dynamic_cast<const gui::ibutton*>(&element) &&
+               element.image == "gbutton";
+    };
+    for (size_t i = 0; i < gui::element_list.size(); ++i) {
+        const gui::ielement& a = *gui::element_list[i];
+        if (!plate(a)) continue;
+        for (size_t j = i + 1; j < gui::element_list.size(); ++j) {
+            const gui::ielement& b = *gui::element_list[j];
+            if (b.owner != a.owner || !plate(b)) continue;
+            const bool same_row = a.y < b.y + b.h && b.y < a.y + a.h;
+            const float gap = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
+            EXPECT_TRUE(!same_row || gap >= least_gap) << a.name << " and " << b.name;
+        }
+    }
 }
 
 }  // namespace

@@ -142,4 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"LastScene", 12, 12, Path::drawn, 12, false}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
+// The first chapter's storm comes in from black whether the chapter is played for the first
+// time or again.
+class FirstChapterEnd : public testing::TestWithParam<int> {};
+
+TEST_P(FirstChapterEnd, TheStormFadesInFromBlack) {
+    FixtureGame game;
+    game.reached_chapter = GetParam();
+    search_fixture::write_picture(game, "scene1", "trail", 320, 320,
+                                  path_picture(320, 320, 300, 300, 10));
+    Scenario scenario;
+    // The diary has faded in by the time a chapter is played.
+    scenario.then("move 0 0\nwait 2\n", [] { core::menu_fade_alpha = 255; });
+    scenario.then("move 350 360\nwait 300ms\n", [] {
+        ASSERT_TRUE(level::trail.ending);
+        EXPECT_EQ(core::menu_fade_alpha, 0);
+        engine::headless::set_frame_ms(100);
+    });
+    // The flash takes 5.1 seconds; two frames of the storm follow.
+    scenario.then("wait 5300ms\n", [] {
+        EXPECT_GT(core::menu_fade_alpha, 0);
+        EXPECT_LT(core::menu_fade_alpha, 255);
+    });
+    play_trail(game, 1, scenario);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndReplay, FirstChapterEnd, testing::Values(1, 4));
+
 }  // namespace

@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
                                          Chapter{"Chapter3Solved", "chapter3.txt", 3, false},
-                                         Chapter{"Chapter3Skipped", "chapter3.txt", 3, true}),
+                                         Chapter{"Chapter3Skipped", "chapter3.txt", 3, true},
+                                         Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
+                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

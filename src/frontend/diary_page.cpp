@@ -37,6 +37,11 @@ constexpr float page_left = 514;
 constexpr float page_top = 120;
 constexpr float page_bottom = 630;
 constexpr resources::TColour hover_highlight = 0x44FFFFFF;
+// The ribbon behind the title runs from 544 to 826 with ends notched 10 deep; a long title
+// is set smaller so that it keeps clear of the notches.
+constexpr float title_centre_x = 685;
+constexpr float title_centre_y = 180;
+constexpr float title_room = 244;
 constexpr resources::TColourPair ink{0xFF2C0A0B, 0xFF2C0A0B};
 constexpr resources::TColourPair gilt{0xFFFFFFBE, 0xFFFFFFBE};
 
@@ -107,6 +112,14 @@ void set_font_scales() {
         if (resources::TAsphyreFont* font = resources::Font(resources::fonts, index))
             font->scale = 1;
     }
+}
+
+void draw_title(resources::TAsphyreFont* font, const std::string& title, float alpha) {
+    if (!font) return;
+    const float width = resources::TextWidth(font, title);
+    if (width > title_room) font->scale = title_room / width;
+    resources::DrawTextCentred(font, {title_centre_x, title_centre_y}, title, gilt, alpha);
+    font->scale = 1;
 }
 
 std::string page_number(int number) {
@@ -181,8 +194,7 @@ void draw_page_texts(const DiaryFrame& frame) {
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
     resources::DrawTextCentred(font, {336, 514}, page_number(2 * chapter - 1), gilt, text_alpha);
     resources::DrawTextCentred(font, {696, 514}, page_number(2 * chapter), gilt, text_alpha);
-    resources::DrawTextCentred(font, {685, 180}, resources::loc_strings.Get("ep" + number), gilt,
-                               text_alpha);
+    draw_title(font, resources::loc_strings.Get("ep" + number), text_alpha);
 }
 
 void draw_turning_page(const DiaryFrame& frame) {

@@ -31,6 +31,9 @@ constexpr double emit_interval_ms = 20;
 constexpr resources::TColour fire_colour = 0xAAAA6622;
 constexpr resources::TColour flash_colour = 0xAAAA00AA;
 constexpr float fire_y = 540;
+// The blotter's centre on the desk.
+constexpr float blotter_x = 510;
+constexpr float blotter_y = 431;
 
 float width() {
     return static_cast<float>(core::screen_width);
@@ -82,6 +85,14 @@ void draw_table() {
     engine::clip_pop();
 }
 
+// The blotter under the buttons belongs to the main menu: the other windows and the diary
+// stand on the bare desk.
+void draw_blotter(int menu_alpha) {
+    if (menu_alpha <= 0) return;
+    resources::DrawImageEx("blotter", resources::WithAlpha(white, menu_alpha),
+                           resources::blend_normal, blotter_x, blotter_y, 0, 1, 1);
+}
+
 void draw_book() {
     const float x = width() / 2 + 208;
     const float y = height() / 2 - 5 + 50;
@@ -109,9 +120,11 @@ void draw_title_and_greeting(int menu_alpha) {
 }  // namespace
 
 void draw_menu_background() {
+    const int menu_alpha = window_alpha("wnd_menu");
     draw_table();
+    draw_blotter(menu_alpha);
     draw_book();
-    draw_title_and_greeting(window_alpha("wnd_menu"));
+    draw_title_and_greeting(menu_alpha);
 }
 
 }  // namespace frontend

@@ -20,8 +20,11 @@ constexpr resources::TColourPair plain_white{0xFFFFFFFF, 0xFFFFFFFF};
 // The confirmation and information dialogs share one size.
 constexpr Rect dialog{287, 224, 450, 320};
 constexpr Rect dialog_text{74, 100, 302, 0};
-constexpr Rect dialog_left{85, 228, 140, 48};
-constexpr Rect dialog_right{225, 228, 140, 48};
+// Two buttons side by side, a finger's width apart, centred in a 450-wide window.
+constexpr float pair_left_x = 79;
+constexpr float pair_right_x = 231;
+constexpr Rect dialog_left{pair_left_x, 228, 140, 48};
+constexpr Rect dialog_right{pair_right_x, 228, 140, 48};
 constexpr Rect note_text{80, 136, 224, 0};
 
 // Each row kept to a line or two, so that the table reads as a table.
@@ -73,9 +76,9 @@ const ElementRow before_puzzles[] = {
     // Profiles.
     {.kind = K::window, .name = "wnd_prof", .rect = {287, 174, 450, 420}, .image = "gwnd_prof",
      .key = "players", .caption_dy = 15},
-    {.kind = K::button, .name = "btn_7", .rect = {85, 334, 140, 48}, .image = "gbutton",
+    {.kind = K::button, .name = "btn_7", .rect = {pair_left_x, 334, 140, 48}, .image = "gbutton",
      .key = "delete", .click = "ask_delete"},
-    {.kind = K::button, .name = "btn_8", .rect = {225, 334, 140, 48}, .image = "gbutton",
+    {.kind = K::button, .name = "btn_8", .rect = {pair_right_x, 334, 140, 48}, .image = "gbutton",
      .key = "select", .click = "select_profile"},
     {.kind = K::button, .name = "btn_9", .rect = {129, 66, 192, 48}, .image = "gbutton",
      .key = "create", .click = "show_create"},

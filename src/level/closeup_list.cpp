@@ -81,14 +81,19 @@ void tlevel::clear_ho_list() {
     }
 }
 
+// Close-up spots of the quest and of the search both save their lists under their names.
 void tlevel::delete_ho_saves() {
     const std::optional<std::string> folder = save_folder();
     if (!folder) return;
-    for (int i = 0; i < quest_count; ++i) {
-        const tscene_obj& spot = quest_objs[i];
-        if (spot.state != "star" || !usable_in_file_name(spot.name)) continue;
-        std::remove((*folder + spot.name + ".cfg").c_str());
-    }
+    const auto remove_lists = [&](const auto& objects, int count) {
+        for (int i = 0; i < count; ++i) {
+            const tscene_obj& spot = objects[i];
+            if (spot.state != "star" || !usable_in_file_name(spot.name)) continue;
+            std::remove((*folder + spot.name + ".cfg").c_str());
+        }
+    };
+    remove_lists(quest_objs, quest_count);
+    remove_lists(search_objs, search_count);
 }
 
 }  // namespace level

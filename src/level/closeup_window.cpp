@@ -12,6 +12,7 @@
 #include "level/found_flight.h"
 #include "level/hints.h"
 #include "level/level.h"
+#include "level/messages.h"
 #include "player/developer_mode.h"
 #include "resources/draw_image.h"
 #include "resources/sounds.h"
@@ -149,7 +150,7 @@ void closeup_frame() {
 }
 
 void close_closeup() {
-    gui::element_named("wnd_imes").show = false;
+    put_away_note();
     gui::element_named("wnd_ho").show = false;
     core::miss_clicks = 0;
     if (spot_index_valid()) level.save_ho_list(list_name());

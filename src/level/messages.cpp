@@ -58,6 +58,12 @@ void hide_note() {
     gui::element_named("wnd_imes").show = false;
 }
 
+void put_away_note() {
+    gui::ielement& note = gui::element_named("wnd_imes");
+    note.show = false;
+    note.opacity = 0;
+}
+
 void message_ok() {
     core::scene_frozen = false;
     gui::element_named("wnd_game").show = true;

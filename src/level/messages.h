@@ -16,6 +16,8 @@ void show_quick_message(const std::string& key, int variant);
 // freezes the scene nor plays a sound.
 void show_note(const std::string& key);
 void hide_note();
+// A window opened over a note puts it away at once: a note fading out would show through.
+void put_away_note();
 
 // The buttons of "wnd_mes" and "wnd_fclue".
 void message_ok();

@@ -86,7 +86,8 @@ void draw_object(const tscene_obj& object, int bar_opacity, bool trail) {
     const std::string& state = object.state;
     if (state == "star" || state == "select" || state == "new") return;
     if (state == "inv") {
-        if (trail || object.flying || !shown_in_bar(object)) return;
+        // The still of a frozen scene leaves the bar out, and so its items.
+        if (trail || snapshot_pass() || object.flying || !shown_in_bar(object)) return;
         draw_centred(object, resources::WithAlpha(white, bar_opacity), resources::blend_normal,
                      object.x + level.inv_scroll, object.y, bar_scale(object));
         return;
@@ -139,10 +140,9 @@ void draw_rewards() {
 void open_closeup(int index) {
     core::clicked = false;
     if (effects::TParticleSystem* sparks = pspark_fx()) effects::clear_particles(*sparks);
-    hide_note();
+    put_away_note();
     if (!player::hzoom_shown) {
         player::hzoom_shown = true;
-        gui::element_named("wnd_imes").opacity = 0;
         show_note("hzoom");
     }
     const std::string spot = level.quest_objs[index].name;

@@ -86,10 +86,20 @@ bool round_object(const tscene_obj& object) {
 }
 
 // An item in the bar can be hit only where it is drawn.
+bool hidden_in_bar(const tscene_obj& object) {
+    return object.state == "inv" && !shown_in_bar(object);
+}
+
+// A held item is used on whatever its picture's rectangle covers, round or not.
+bool pointer_in_rect(const tscene_obj& object) {
+    return !hidden_in_bar(object) && in_box(hit_box(object));
+}
+
+// Hovering and clicking follow the round shape of the round objects.
 bool pointer_on(const tscene_obj& object) {
-    if (object.state == "inv" && !shown_in_bar(object)) return false;
+    if (!round_object(object)) return pointer_in_rect(object);
+    if (hidden_in_bar(object)) return false;
     const HitBox box = hit_box(object);
-    if (!round_object(object)) return in_box(box);
     const float r = (box.w + box.h) / 4.5f;
     return std::hypot(mouse_x() - box.cx, mouse_y() - box.cy) < r;
 }
@@ -145,7 +155,7 @@ int target_under_pointer(int held) {
         const tscene_obj& object = level.quest_objs[j];
         // Only the key of an object under the pointer is looked up, so that the keys of
         // objects without comments are not reported missing.
-        if (j == held || object.state == "nil" || !pointer_on(object)) continue;
+        if (j == held || object.state == "nil" || !pointer_in_rect(object)) continue;
         if (!silent(object)) return j;
     }
     return -1;
@@ -197,12 +207,13 @@ void take_onto_pointer(tscene_obj& object) {
     object.slot_x = 0;
     object.state = "select";
     play("select");
-    core::clicked = false;
 }
 
+// Taking an item leaves the click to what lies behind it, as every click that starts no
+// action does.
 void pick_up(tscene_obj& object) {
-    core::clicked = false;
     if (!into_bar(object)) {
+        core::clicked = false;
         bag_is_full();
         return;
     }

@@ -17,7 +17,7 @@ constexpr bool kept = true;
 
 // clang-format off
 const QuestRule scene1[] = {
-    {.first = {"q_bucket"}, .second = "q_water", .action = {"item", "q_wbucket", used, "", 60, 40, "bucket_water"}},
+    {.first = {"q_bucket"}, .second = "q_water", .action = {"item", "q_wbucket", used, "", 29, 93, "bucket_water"}},
     {.first = {"q_bucket"}, .second = "q_water2", .action = {"item", "q_wbucket", used, "", -20, 60, "bucket_water"}},
     {.first = {"q_wbucket"}, .second = "q_key1", .action = {"item", "q_key", used, "", 0, 0, "ext"}},
     {.first = {"q_sdriver"}, .second = "q_case1", .action = {"static", "q_case2", used, "", 0, 0, "vice"}},

@@ -202,6 +202,7 @@ void fly_found_objects() {
 
 void open_search_spot(int index) {
     core::clicked = false;
+    put_away_note();
     level.clear_ho_list();
     const std::string& list = level.search_objs[index].name;
     if (!level.load_ho_list(list, index)) {

@@ -40,10 +40,10 @@ void begin_ending() {
     if (!last_scene()) resources::sounds.StopSound(level.scene_name);
     resources::sounds.PlaySound("stinger1_1", false);
     if (last_scene()) return;
-    if (level.chapter == player::reached_chapter) {
-        ++player::reached_chapter;
-        core::menu_fade_alpha = 0;
-    }
+    if (level.chapter == player::reached_chapter) ++player::reached_chapter;
+    // A replayed chapter ends as the first play did: the storm and the diary come in from
+    // black.
+    core::menu_fade_alpha = 0;
 }
 
 // The last scene goes back to quest mode for its own ending.

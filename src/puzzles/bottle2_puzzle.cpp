@@ -180,18 +180,10 @@ void bottle2_frame() {
     flask(alpha);
     effects::set_frame_time(pour_fx(), static_cast<float>(core::frame_factor));
     effects::process(pour_fx());
-    bool solved = false;
-    if (alpha == 255) {
-        solved = bottle2_mixed();
-        if (solved) {
-            bottle2.success_timer += static_cast<float>(1000 * core::frame_factor);
-        } else {
-            bottle2.success_timer = 0;
-        }
-    }
-    smoke(solved, alpha);
-    if (skipped(bottle2.success_timer)) solved = true;
-    if (alpha == 255 && solved && bottle2.success_timer > Bottle2Puzzle::success_delay_ms) {
+    const bool mixed = alpha == 255 && bottle2_mixed();
+    count_success(mixed, alpha, bottle2.success_timer);
+    smoke(mixed, alpha);
+    if (alpha == 255 && bottle2.success_timer > Bottle2Puzzle::success_delay_ms) {
         bottle2.success_timer = 0;
         complete_puzzle(info());
     }

@@ -96,15 +96,8 @@ void particles_step(int alpha) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = lazer_solved();
-    if (skipped(lazer.success_timer)) solved = true;
-    if (!solved) {
-        lazer.success_timer = 0;
-        return;
-    }
-    if (lazer.success_timer == 0) resources::sounds.PlaySound("magic", false);
-    lazer.success_timer += static_cast<float>(1000 * core::frame_factor);
+    if (count_success(lazer_solved(), alpha, lazer.success_timer))
+        resources::sounds.PlaySound("magic", false);
 }
 
 }  // namespace

@@ -210,18 +210,10 @@ void map2_frame() {
     draw_figure(alpha);
     draw_pieces(alpha);
     handle_pieces(alpha);
-    if (alpha == 255) {
-        bool solved = map2_solved();
-        if (skipped(map2.success_timer)) solved = true;
-        if (solved) {
-            map2.success_timer += static_cast<float>(1000 * core::frame_factor);
-        } else {
-            map2.success_timer = 0;
-        }
-        if (map2.success_timer >= Map2Puzzle::success_delay_ms) {
-            map2.success_timer = 0;
-            complete_puzzle(info());
-        }
+    count_success(map2_solved(), alpha, map2.success_timer);
+    if (alpha == 255 && map2.success_timer >= Map2Puzzle::success_delay_ms) {
+        map2.success_timer = 0;
+        complete_puzzle(info());
     }
 }
 

@@ -86,15 +86,8 @@ void particles_step(int alpha) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = maze_solved();
-    if (skipped(maze.success_timer)) solved = true;
-    if (!solved) {
-        maze.success_timer = 0;
-        return;
-    }
-    if (maze.success_timer == 0) resources::sounds.PlaySound("magic", false);
-    maze.success_timer += static_cast<float>(1000 * core::frame_factor);
+    if (count_success(maze_solved(), alpha, maze.success_timer))
+        resources::sounds.PlaySound("magic", false);
 }
 
 }  // namespace

@@ -183,14 +183,7 @@ void draw_knobs(int alpha) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = micro1_solved();
-    if (skipped(micro1.success_timer)) solved = true;
-    if (solved) {
-        micro1.success_timer += static_cast<float>(1000 * core::frame_factor);
-    } else {
-        micro1.success_timer = 0;
-    }
+    count_success(micro1_solved(), alpha, micro1.success_timer);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "puzzles/puzzle_flow.h"
 
+#include "core/frame_state.h"
 #include "core/scene_still.h"
 #include "effects/particle_systems.h"
 #include "gui/element_list.h"
@@ -100,6 +101,18 @@ bool skipped(float& success_timer) {
     if (level::level.skip_charge != skip_mark) return false;
     success_timer = beyond_every_delay;
     return true;
+}
+
+bool count_success(bool solved, int alpha, float& success_timer) {
+    if (alpha != 255) return false;
+    if (skipped(success_timer)) solved = true;
+    if (!solved) {
+        success_timer = 0;
+        return false;
+    }
+    const bool just_solved = success_timer == 0;
+    success_timer += static_cast<float>(1000 * core::frame_factor);
+    return just_solved;
 }
 
 void complete_puzzle(const PuzzleInfo& puzzle) {

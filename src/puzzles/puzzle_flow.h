@@ -29,6 +29,10 @@ int window_alpha(const PuzzleInfo& puzzle);
 // success timer lies beyond every success delay, so it completes in this very frame
 // without its solve sounds.
 bool skipped(float& success_timer);
+// The win test's end, at full opacity only: a skip counts as solved, an unsolved board keeps
+// its success timer at 0 and a solved one counts the milliseconds since. True in the frame
+// the board turns solved (not skipped), when the puzzle plays its solve sounds.
+bool count_success(bool solved, int alpha, float& success_timer);
 // Closes the solved puzzle, switches the scene to its search and opens the picture scene.
 void complete_puzzle(const PuzzleInfo& puzzle);
 

@@ -14,6 +14,7 @@
 #include "puzzles/statue_puzzle.h"
 #include "puzzles/tent_puzzle.h"
 #include "puzzles/trans_puzzle.h"
+#include "puzzles/unlock_puzzle.h"
 
 namespace puzzles {
 
@@ -32,6 +33,7 @@ void register_puzzle_handlers() {
     gui::register_handler("puzzle_frame_lazer", lazer_frame);
     gui::register_handler("puzzle_frame_map2", map2_frame);
     gui::register_handler("puzzle_frame_micro1", micro1_frame);
+    gui::register_handler("puzzle_frame_unlock", unlock_frame);
     level::hooks.open_puzzle = open_puzzle;
 }
 

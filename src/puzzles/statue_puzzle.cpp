@@ -118,15 +118,8 @@ void run_spark(int hovered_column, int hovered_row) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = statue_solved();
-    if (skipped(statue.success_timer)) solved = true;
-    if (!solved) {
-        statue.success_timer = 0;
-        return;
-    }
-    if (statue.success_timer == 0) resources::sounds.PlaySound("sad", false);
-    statue.success_timer += static_cast<float>(1000 * core::frame_factor);
+    if (count_success(statue_solved(), alpha, statue.success_timer))
+        resources::sounds.PlaySound("sad", false);
 }
 
 }  // namespace

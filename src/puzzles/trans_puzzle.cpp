@@ -151,20 +151,11 @@ void glow_step(int alpha) {
 }
 
 void test_win(int alpha) {
-    if (alpha != 255) return;
-    bool solved = trans_solved();
-    if (skipped(trans.success_timer)) solved = true;
-    if (!solved) {
-        trans.success_timer = 0;
-        return;
-    }
-    if (trans.success_timer == 0) {
-        for (TransCell& cell : trans.cells)
-            cell.sparkle = 0;
-        resources::sounds.PlaySound("sad", false);
-        resources::sounds.PlaySound("eff1", false);
-    }
-    trans.success_timer += static_cast<float>(1000 * core::frame_factor);
+    if (!count_success(trans_solved(), alpha, trans.success_timer)) return;
+    for (TransCell& cell : trans.cells)
+        cell.sparkle = 0;
+    resources::sounds.PlaySound("sad", false);
+    resources::sounds.PlaySound("eff1", false);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "core/frame_state.h"
 #include "core/paths.h"
@@ -15,7 +14,6 @@
 #include "level/trail.h"
 #include "puzzle_solvers.h"
 #include "puzzles/puzzle_table.h"
-#include "scene_view.h"
 #include "walk_steps.h"
 
 namespace play {
@@ -28,22 +26,14 @@ const puzzles::PuzzleInfo* scene_puzzle() {
     return puzzles::puzzle_of_current_scene();
 }
 
-// A puzzle that no rule opened by itself waits behind its hotspot in the scene: a click on
-// the hotspot opens it, as a player would.
-void open_puzzle_hotspot(Walker& walker) {
+// A puzzle that does not open by itself opens, as for a player, with a click on its hotspot.
+void wait_for_puzzle(Walker& walker) {
     walker.then([&walker] {
         const puzzles::PuzzleInfo* puzzle = scene_puzzle();
-        if (!puzzle || shown(puzzle->window()) || !scene_open()) return true;
-        const level::tscene_obj* hotspot = quest_object(puzzle->quest_name());
-        if (!hotspot || hotspot->state == "nil") return true;
-        const std::optional<Point> point = click_point(*hotspot);
-        if (point) walker.first([&] { click_at(walker, *point); });
+        if (puzzle && !shown(puzzle->window()) && quest_object(puzzle->quest_name()))
+            walker.first([&] { click_object(walker, puzzle->quest_name()); });
         return true;
     });
-}
-
-void wait_for_puzzle(Walker& walker) {
-    open_puzzle_hotspot(walker);
     walker.wait_for(
         "the puzzle window", usual,
         [] { return scene_puzzle() && opacity(scene_puzzle()->window()) == 255; },

@@ -54,17 +54,6 @@ void require_object(Walker& walker, const std::string& name) {
     });
 }
 
-void click_object(Walker& walker, const std::string& name) {
-    walker.click([&walker, name](int& x, int& y) {
-        const level::tscene_obj* object = quest_object(name);
-        if (!object) {
-            walker.fail(name + " is gone before it could be clicked");
-            return false;
-        }
-        return at_point(click_point(*object), x, y);
-    });
-}
-
 void plan_ok(Walker& walker) {
     walker.wait_for(
         "a message or a found clue to confirm", usual,
@@ -219,6 +208,17 @@ void plan_closeup(Walker& walker, const std::string& spot) {
 }
 
 }  // namespace
+
+void click_object(Walker& walker, const std::string& name) {
+    walker.click([&walker, name](int& x, int& y) {
+        const level::tscene_obj* object = quest_object(name);
+        if (!object) {
+            walker.fail(name + " is gone before it could be clicked");
+            return false;
+        }
+        return at_point(click_point(*object), x, y);
+    });
+}
 
 std::string mode_and_windows() {
     return "mode " + level.mode + ", " + open_windows();

@@ -21,6 +21,8 @@ std::string mode_and_windows();
 bool scene_open();
 void click_at(Walker& walker, Point point, bool right = false);
 void pause_ms(Walker& walker, double ms);
+// Clicks the quest object of that name where a click reaches it.
+void click_object(Walker& walker, const std::string& name);
 // Waits for the close-up to open, finds every entry in it and waits for it to close.
 void search_closeup(Walker& walker);
 
