@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
                                          Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
                                          Chapter{"Chapter2Skipped", "chapter2.txt", 2, true},
+                                         Chapter{"Chapter3Solved", "chapter3.txt", 3, false},
+                                         Chapter{"Chapter3Skipped", "chapter3.txt", 3, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {

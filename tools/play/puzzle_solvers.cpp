@@ -14,6 +14,7 @@ struct NamedSolver {
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
     {"osafe", solve_osafe},
+    {"luk", solve_luk},
     {"unlock", solve_unlock},
 };
 

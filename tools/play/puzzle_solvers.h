@@ -15,6 +15,7 @@ PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
 void solve_osafe(Walker& walker);
+void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
 
 }  // namespace play
