@@ -229,3 +229,41 @@ TEST_F(SceneSave, AnUnwritableSaveFolderIsLoggedOnceAndPlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// As a kill at different points of two saves left them: Tester's renames had begun (the
+// level file is still staged, the status file moved, the profile staged beside the folder),
+// Uma's save was killed before its list, with a temporary file of the write in progress.
+TEST(SaveAtStart, AListedSaveIsFinishedAndAnUnlistedOneUndoneBeforeTheMenus) {
+    harness::HeadlessGame game;
+    const std::string players = game.user_folder() + "Players/";
+    fs::create_directories(players + "Tester-data");
+    fs::create_directories(players + "Uma-data");
+    const std::string tester = players + "Tester-data/";
+    write_file(players + "Tester.cfg", "1\r\n");
+    write_file(players + "Tester.cfg.new", "2\r\n");
+    write_file(tester + "scene1.cfg", "old level");
+    write_file(tester + "scene1.cfg.new", "new level");
+    write_file(tester + "scene1_st.cfg", "trail\r\n");
+    write_file(tester + "saving.list", "scene1.cfg\nscene1_st.cfg\n../Tester.cfg\n");
+    const std::string uma = players + "Uma-data/";
+    write_file(players + "Uma.cfg", "3\r\n");
+    write_file(players + "Uma.cfg.new", "4\r\n");
+    write_file(uma + "scene2.cfg", "old level");
+    write_file(uma + "scene2.cfg.new", "new level");
+    write_file(uma + "scene2_st.cfg.new.tmp4242", "tr");
+
+    ASSERT_EQ(game.run_frames(1), 0);
+    EXPECT_EQ(read_file(players + "Tester.cfg"), "2\r\n");
+    EXPECT_EQ(read_file(tester + "scene1.cfg"), "new level");
+    EXPECT_EQ(read_file(tester + "scene1_st.cfg"), "trail\r\n");
+    EXPECT_EQ(names_in(tester), (std::set<std::string>{"scene1.cfg", "scene1_st.cfg"}));
+    EXPECT_EQ(read_file(players + "Uma.cfg"), "3\r\n");
+    EXPECT_EQ(read_file(uma + "scene2.cfg"), "old level");
+    EXPECT_EQ(names_in(uma), std::set<std::string>{"scene2.cfg"});
+    EXPECT_EQ(names_in(players),
+              (std::set<std::string>{"Tester.cfg", "Tester-data", "Uma.cfg", "Uma-data"}));
+}
+
+}  // namespace

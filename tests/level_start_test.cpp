@@ -20,6 +20,7 @@
 #include "resources/music.h"
 
 using level_fixture::FixtureGame;
+using level_fixture::played_scene1;
 
 namespace {
 
@@ -27,11 +28,6 @@ namespace fs = std::filesystem;
 
 level::tlevel& scene = level::level;
 
-// Scene 1 played a little: the key is in the inventory, the door open, the cup found.
-const char* const played_scene1 =
-    "2\r\ns_cup\r\n100\r\n200\r\nfound\r\ns_coin\r\n300\r\n400\r\nitem\r\n"
-    "4\r\nq_key\r\n555\r\n666\r\ninv\r\nq_door\r\n700\r\n300\r\nopen\r\n"
-    "q_chest\r\n800\r\n350\r\nstar\r\nq_lamp\r\n50\r\n60\r\nstatic\r\n";
 const char* const played_scene10 = "0\r\n1\r\nq_frame\r\n600\r\n400\r\nopen\r\n";
 
 bool message_shows(const std::string& text) {
