@@ -76,20 +76,20 @@ TEST_P(DamagedSaveStartsAnew, WithALogLineAndOneNotice) {
     });
     EXPECT_EQ(band.shown, std::vector<std::string>{"unreadable_save"});
     const std::string log = harness::read_file(game.save_folder() + "../../log.txt");
-    EXPECT_NE(log.find("The saved progress of scene1 could not be read: " + game.save_folder() +
-                       c.file),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("The saved progress of scene1 could not be read: " + game.save_folder() + c.file),
+        std::string::npos)
         << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSaveStartsAnew,
-    testing::Values(
-        DamagedSave{"GarbageLevelFile", "scene1.cfg", std::string("\x89\x01\xff garbage", 12)},
-        DamagedSave{"TruncatedLevelFile", "scene1.cfg",
-                    std::string(level_fixture::played_scene1).substr(0, 60)},
-        DamagedSave{"GarbageStatusFile", "scene1_st.cfg", "\xfe\xff\r\n"},
-        DamagedSave{"TruncatedQuestValues", "scene1_qid.cfg", "1\r\n2\r\n"}),
+    testing::Values(DamagedSave{"GarbageLevelFile", "scene1.cfg",
+                                std::string("\x89\x01\xff garbage", 12)},
+                    DamagedSave{"TruncatedLevelFile", "scene1.cfg",
+                                std::string(level_fixture::played_scene1).substr(0, 60)},
+                    DamagedSave{"GarbageStatusFile", "scene1_st.cfg", "\xfe\xff\r\n"},
+                    DamagedSave{"TruncatedQuestValues", "scene1_qid.cfg", "1\r\n2\r\n"}),
     [](const testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
 
 // The scene's files, the profile and the options, each made unwritable by something that
@@ -117,11 +117,12 @@ TEST(SaveFailures, EachKindIsToldOnceInTheBand) {
         band.look();
         return frame < three_notices_frames;
     });
-    EXPECT_EQ(band.shown, (std::vector<std::string>{"unsaved_progress", "unsaved_profile",
-                                                    "unsaved_options"}));
+    EXPECT_EQ(band.shown,
+              (std::vector<std::string>{"unsaved_progress", "unsaved_profile", "unsaved_options"}));
     const std::string log = harness::read_file(players + "../log.txt");
-    for (const char* line : {"Progress could not be saved", "The player's profile could not be saved",
-                             "The options could not be saved"}) {
+    for (const char* line :
+         {"Progress could not be saved", "The player's profile could not be saved",
+          "The options could not be saved"}) {
         EXPECT_EQ(count_of(log, line), 1u) << line << "\n" << log;
     }
 }
