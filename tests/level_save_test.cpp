@@ -228,10 +228,6 @@ TEST_F(SceneSave, AnUnwritableSaveFolderIsLoggedOnceAndPlayGoesOn) {
     EXPECT_EQ(log.find(line), log.rfind(line)) << log;
 }
 
-}  // namespace
-
-namespace {
-
 // As a kill at different points of two saves left them: Tester's renames had begun (the
 // level file is still staged, the status file moved, the profile staged beside the folder),
 // Uma's save was killed before its list, with a temporary file of the write in progress.
