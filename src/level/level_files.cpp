@@ -131,6 +131,11 @@ bool tlevel::save_level(const std::string& folder) {
 bool tlevel::load_progress() {
     const std::optional<std::string> folder = save_folder();
     if (!folder) return false;
+    read_problem.clear();
+    // Both files are read whatever the first held, and each fault is named.
+    auto note = [this](const std::string& problem) {
+        read_problem += (read_problem.empty() ? "" : ", and ") + problem;
+    };
     bool read_well = true;
     const std::string status_path = *folder + status_name(*this);
     std::string reason;
@@ -140,24 +145,24 @@ bool tlevel::load_progress() {
         mode = *saved_mode;
     } else {
         read_well = false;
-        read_problem = status_path + " " + (status ? "is empty" : reason);
+        note(status_path + " " + (status ? "is empty" : reason));
     }
     if (!known_mode(mode)) {
-        read_problem = status_path + " holds no play mode of the game";
+        if (saved_mode) note(status_path + " holds no play mode of the game");
         mode = "quest";
         read_well = false;
     }
     const std::string values_path = *folder + quest_values_name(*this);
     std::optional<LevelTextReader> values = LevelTextReader::open(values_path, &reason);
     if (!values) {
-        read_problem = values_path + " " + reason;
+        note(values_path + " " + reason);
         return false;
     }
     for (int i = 0; i < quest_count; ++i) {
         std::optional<int> qid = values->whole_number();
         if (!qid) {
-            read_problem = values_path + " is damaged: quest value " + std::to_string(i + 1) +
-                           " is missing or not a whole number";
+            note(values_path + " is damaged: quest value " + std::to_string(i + 1) +
+                 " is missing or not a whole number");
             return false;
         }
         quest_objs[i].qid = *qid;
