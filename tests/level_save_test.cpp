@@ -14,13 +14,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/headless.h"
 #include "harness/headless_game.h"
 #include "level/level.h"
 #include "level/level_files.h"
 #include "level/level_start.h"
 #include "level/save_folder.h"
 #include "level_fixture.h"
+#include "menu_fixture.h"
 #include "player/profile.h"
+#include "walkthrough.h"
 
 using harness::read_file;
 using harness::write_file;
@@ -261,5 +264,42 @@ TEST(SaveAtStart, AListedSaveIsFinishedAndAnUnlistedOneUndoneBeforeTheMenus) {
     EXPECT_EQ(names_in(players),
               (std::set<std::string>{"Tester.cfg", "Tester-data", "Uma.cfg", "Uma-data"}));
 }
+
+// The first chapter played to its end, its final save killed after each of its steps (the
+// scene's three files and the profile staged, the list, four renames, the list's removal;
+// after the last, not at all), then the program started again: the profile shows chapter 2
+// exactly when the scene's files are there. Only the final save writes them.
+class FinalSaveKilled : public testing::TestWithParam<int> {};
+
+TEST_P(FinalSaveKilled, TheNextStartFindsTheProfileAndTheSceneAgreeing) {
+    const std::string path = std::string(QUILLMOOR_SOURCE_DIR) + "/tests/walkthroughs/chapter1.txt";
+    play::Walker walker(play::parse_walkthrough(read_file(path)).steps, {.profile = "Walker"});
+    harness::HeadlessGame game;
+    bool armed = false;
+    game.run([&](long frame) {
+        if (frame == 0) engine::headless::set_rasterising(false);
+        // The chapter reached grows as the trail is lit, a fade before the final save.
+        if (!armed && player::reached_chapter == 2) {
+            level::stop_next_save_after(GetParam());
+            armed = true;
+        }
+        return frame < 30000 && walker.feed(frame);
+    });
+    ASSERT_TRUE(walker.finished());
+    ASSERT_TRUE(armed);
+    ASSERT_EQ(game.run_frames(1), 0);
+
+    const std::string players = game.user_folder() + "Players/";
+    const bool new_profile = menu_fixture::lines_of(players + "Walker.cfg").at(0) == "2";
+    EXPECT_EQ(new_profile, GetParam() >= 5) << "the list is written in step 5";
+    for (const char* file : {"scene1.cfg", "scene1_st.cfg", "scene1_qid.cfg"})
+        EXPECT_EQ(fs::exists(players + "Walker-data/" + file), new_profile) << file;
+    for (const std::string& name : names_in(players + "Walker-data")) {
+        EXPECT_FALSE(name.ends_with(".new") || name == "saving.list") << name;
+    }
+    EXPECT_FALSE(fs::exists(players + "Walker.cfg.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, FinalSaveKilled, testing::Range(0, 11));
 
 }  // namespace
