@@ -240,18 +240,22 @@ TEST(SaveAtStart, AListedSaveIsFinishedAndAnUnlistedOneUndoneBeforeTheMenus) {
     fs::create_directories(players + "Tester-data");
     fs::create_directories(players + "Uma-data");
     const std::string tester = players + "Tester-data/";
-    write_file(players + "Tester.cfg", "1\r\n");
-    write_file(players + "Tester.cfg.new", "2\r\n");
-    write_file(tester + "scene1.cfg", "old level");
-    write_file(tester + "scene1.cfg.new", "new level");
-    write_file(tester + "scene1_st.cfg", "trail\r\n");
-    write_file(tester + "saving.list", "scene1.cfg\nscene1_st.cfg\n../Tester.cfg\n");
     const std::string uma = players + "Uma-data/";
-    write_file(players + "Uma.cfg", "3\r\n");
-    write_file(players + "Uma.cfg.new", "4\r\n");
-    write_file(uma + "scene2.cfg", "old level");
-    write_file(uma + "scene2.cfg.new", "new level");
-    write_file(uma + "scene2_st.cfg.new.tmp4242", "tr");
+    const std::map<std::string, std::string> left_behind = {
+        {players + "Tester.cfg", "1\r\n"},
+        {players + "Tester.cfg.new", "2\r\n"},
+        {tester + "scene1.cfg", "old level"},
+        {tester + "scene1.cfg.new", "new level"},
+        {tester + "scene1_st.cfg", "trail\r\n"},
+        {tester + "saving.list", "scene1.cfg\nscene1_st.cfg\n../Tester.cfg\n"},
+        {players + "Uma.cfg", "3\r\n"},
+        {players + "Uma.cfg.new", "4\r\n"},
+        {uma + "scene2.cfg", "old level"},
+        {uma + "scene2.cfg.new", "new level"},
+        {uma + "scene2_st.cfg.new.tmp4242", "tr"},
+    };
+    for (const auto& [path, contents] : left_behind)
+        write_file(path, contents);
 
     ASSERT_EQ(game.run_frames(1), 0);
     EXPECT_EQ(read_file(players + "Tester.cfg"), "2\r\n");
