@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "resources/loc_tables.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
+#include "scene_view.h"
 #include "start_profile.h"
 #include "walkthrough.h"
 
@@ -153,6 +155,20 @@ TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
 }
 
 // A name the level lacks stops the walk at its step, before anything is clicked.
+// A damaged level file or close-up list may put a thing far beyond any screen, or at no
+// number at all: the walker then aims far off, in the same direction.
+TEST(SceneView, PlacesFarOffOrNotANumberGiveClickablePixels) {
+    level::tscene_obj spot;
+    spot.x = 1e38f;
+    spot.y = -1e38f;
+    const play::Point point = play::spot_point(spot);
+    EXPECT_GT(point.x, 1024);
+    EXPECT_LT(point.y, 0);
+    EXPECT_EQ(play::pixel(std::nanf("")), 0);
+    EXPECT_EQ(play::pixel(511.5f), 512);
+    EXPECT_EQ(play::pixel(-2.5f), -3);
+}
+
 TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
     harness::HeadlessGame game;
     game.options().frame_ms = 100;
