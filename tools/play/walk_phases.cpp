@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/frame_state.h"
 #include "core/paths.h"
@@ -26,7 +27,29 @@ const puzzles::PuzzleInfo* scene_puzzle() {
     return puzzles::puzzle_of_current_scene();
 }
 
+// A puzzle that does not open by itself is opened as a player opens it: by a click on its
+// hotspot, once that lies in the scene.
+void open_puzzle(Walker& walker) {
+    walker.wait_for(
+        "the puzzle or its hotspot", usual,
+        [] {
+            const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+            if (!puzzle) return false;
+            return shown(puzzle->window()) ||
+                   (scene_open() && quest_object(puzzle->quest_name()) != nullptr);
+        },
+        mode_and_windows);
+    walker.then([&walker] {
+        const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+        if (shown(puzzle->window())) return true;
+        const std::optional<Point> at = click_point(*quest_object(puzzle->quest_name()));
+        if (at) walker.first([&walker, at] { click_at(walker, *at); });
+        return true;
+    });
+}
+
 void wait_for_puzzle(Walker& walker) {
+    open_puzzle(walker);
     walker.wait_for(
         "the puzzle window", usual,
         [] { return scene_puzzle() && opacity(scene_puzzle()->window()) == 255; },
