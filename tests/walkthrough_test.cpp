@@ -157,7 +157,9 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
-                                         Chapter{"Chapter1Skipped", "chapter1.txt", 1, true}),
+                                         Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
+                                         Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
+                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

@@ -13,6 +13,7 @@ struct NamedSolver {
 
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
+    {"tent", solve_tent},
 };
 
 }  // namespace

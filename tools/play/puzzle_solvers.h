@@ -14,5 +14,6 @@ using PuzzleSolver = void (*)(Walker& walker);
 PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
+void solve_tent(Walker& walker);
 
 }  // namespace play
