@@ -12,11 +12,8 @@ struct NamedSolver {
 };
 
 const NamedSolver solvers[] = {
-    {"trans", solve_trans},
-    {"osafe", solve_osafe},
-    {"luk", solve_luk},
-    {"unlock", solve_unlock},
-    {"tent", solve_tent},
+    {"trans", solve_trans},   {"osafe", solve_osafe}, {"luk", solve_luk},
+    {"unlock", solve_unlock}, {"tent", solve_tent},   {"lazer", solve_lazer},
 };
 
 }  // namespace

@@ -326,6 +326,10 @@ void plan_prologue(Walker& walker, const std::string& profile) {
         y = start.y;
         return true;
     });
+    plan_start_from_diary(walker);
+}
+
+void plan_start_from_diary(Walker& walker) {
     walker.wait_for(
         "the diary to open", usual,
         [] { return opacity("wnd_level") == 255 && !frontend::diary.opening; }, mode_and_windows);
@@ -339,6 +343,11 @@ void plan_prologue(Walker& walker, const std::string& profile) {
     walker.wait_for(
         "the chapter to start", usual, [] { return core::screen_state == core::state_game; },
         mode_and_windows);
+}
+
+void plan_next_chapter(Walker& walker) {
+    plan_epilogue(walker);
+    plan_start_from_diary(walker);
 }
 
 void plan_step(Walker& walker, const WalkStep& step) {
@@ -373,10 +382,21 @@ void plan_step(Walker& walker, const WalkStep& step) {
         case WalkStep::sweep:
             plan_sweep(walker);
             break;
+        case WalkStep::ending:
+            plan_ending(walker);
+            break;
+        case WalkStep::chapter:
+            plan_next_chapter(walker);
+            break;
     }
 }
 
 void plan_epilogue(Walker& walker) {
+    // The last chapter ends on the main menu, after the ending.
+    if (level.scene_name == "scene10") {
+        walker.wait_for("the main menu after the ending", usual, on_main_menu, mode_and_windows);
+        return;
+    }
     walker.wait_for(
         "the diary to open after the chapter", long_wait,
         [] {

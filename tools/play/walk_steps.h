@@ -15,6 +15,8 @@ constexpr double skip_charge_time = 160;
 // Clicks in a search come this far apart, so that none counts as a random click.
 constexpr double search_click_gap_ms = 400;
 
+// The main menu is up and opaque, with no diary over it.
+bool on_main_menu();
 // The mode and the windows on screen, for saying what a step saw.
 std::string mode_and_windows();
 // The scene takes clicks: nothing covers it and its bar is on screen.
@@ -31,5 +33,10 @@ void plan_skip(Walker& walker);
 void plan_continue(Walker& walker);
 void plan_find_all(Walker& walker);
 void plan_sweep(Walker& walker);
+void plan_ending(Walker& walker);
+// From the diary after a chapter (or the storm after the first), into the chapter it opens on.
+void plan_next_chapter(Walker& walker);
+// From the diary, open on its newest chapter, into that chapter.
+void plan_start_from_diary(Walker& walker);
 
 }  // namespace play

@@ -25,7 +25,9 @@ struct WalkStep {
         skip,      // skip the puzzle, through its charged skip button
         next,      // continue: the button under the picture scene
         find_all,  // find all search objects
-        sweep      // sweep the trail
+        sweep,     // sweep the trail
+        ending,    // watch the ending: its captions clicked through to the main menu
+        chapter    // start the next chapter: from the diary after a chapter, its newest page
     };
     Kind kind;
     std::string object;  // take, use (the item), closeup

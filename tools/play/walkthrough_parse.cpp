@@ -49,6 +49,10 @@ bool parse_line(const std::vector<std::string>& w, WalkStep& step) {
         step.kind = K::find_all;
     else if (is({"sweep", "the", "trail"}))
         step.kind = K::sweep;
+    else if (is({"watch", "the", "ending"}))
+        step.kind = K::ending;
+    else if (is({"start", "the", "next", "chapter"}))
+        step.kind = K::chapter;
     else
         return false;
     return true;
