@@ -24,6 +24,7 @@
 #include "scene_fixture.h"
 #include "scene_view.h"
 #include "start_profile.h"
+#include "walk_steps.h"
 #include "walkthrough.h"
 
 namespace {
@@ -52,6 +53,8 @@ std::vector<play::WalkStep> steps_of(const Chapter& c) {
     return walk.steps;
 }
 
+constexpr int last_chapter = 12;
+
 class Walkthrough : public testing::TestWithParam<Chapter> {};
 
 TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
@@ -79,7 +82,13 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     const std::vector<std::string> profile =
         menu_fixture::lines_of(game.user_folder() + "Players/Walker.cfg");
     ASSERT_FALSE(profile.empty());
-    EXPECT_EQ(profile[0], std::to_string(c.chapter + 1));
+    if (c.chapter == last_chapter) {
+        // The last chapter reaches no further; it ends on the main menu after the ending.
+        EXPECT_EQ(profile[0], std::to_string(last_chapter));
+        EXPECT_TRUE(play::on_main_menu()) << play::mode_and_windows();
+    } else {
+        EXPECT_EQ(profile[0], std::to_string(c.chapter + 1));
+    }
     for (const auto& [kind, name] : resources::missing_assets())
         ADD_FAILURE() << "missing " << kind << " " << name;
     // The data checker asks the data for every key the chapter looked up (the walker shows no
@@ -107,11 +116,11 @@ TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
         "\n"
         "open the close-up q_ext and find all\n"
         "solve the puzzle\nskip the puzzle\ncontinue\nfind all search objects\n"
-        "sweep the trail\n");
+        "sweep the trail\nwatch the ending\nstart the next chapter\n");
     ASSERT_EQ(walk.error, "");
     using K = play::WalkStep;
-    const K::Kind kinds[] = {K::ok,   K::take, K::use,      K::closeup, K::solve,
-                             K::skip, K::next, K::find_all, K::sweep};
+    const K::Kind kinds[] = {K::ok,   K::take,     K::use,   K::closeup, K::solve,  K::skip,
+                             K::next, K::find_all, K::sweep, K::ending,  K::chapter};
     ASSERT_EQ(walk.steps.size(), std::size(kinds));
     for (size_t i = 0; i < walk.steps.size(); ++i)
         EXPECT_EQ(walk.steps[i].kind, kinds[i]) << walk.steps[i].text;
@@ -206,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
                                          Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
-                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true}),
+                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true},
+                                         Chapter{"Chapter12Solved", "chapter12.txt", 12, false},
+                                         Chapter{"Chapter12Skipped", "chapter12.txt", 12, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });
