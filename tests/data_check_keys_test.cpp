@@ -3,8 +3,10 @@
 // the checker names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "checker_fixture.h"
 #include "harness/headless_game.h"
@@ -100,3 +102,15 @@ INSTANTIATE_TEST_SUITE_P(ShippedData, TakenAway, testing::ValuesIn(taken_texts),
                          });
 
 }  // namespace
+
+// The last chapter's puzzle leads into the game's ending and back to the main menu: no search
+// begins there, so its search message is not asked for, while every other scene's is.
+TEST(RequiredTexts, TheLastSceneHasNoSearchMessage) {
+    const std::vector<std::string> lines =
+        fixture::required_lines(std::string(QUILLMOOR_BUILD_DIR) + "/data/");
+    const auto asked = [&](const std::string& key) {
+        return std::find(lines.begin(), lines.end(), "key " + key) != lines.end();
+    };
+    EXPECT_TRUE(asked("scene5_ispy_start"));
+    EXPECT_FALSE(asked("scene10_ispy_start"));
+}

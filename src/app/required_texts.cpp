@@ -7,6 +7,7 @@
 #include "gui/screen_table.h"
 #include "level/quest_rules.h"
 #include "level/search_frame.h"
+#include "level/trail_ending.h"
 #include "puzzles/puzzle_table.h"
 #include "resources/text_keys.h"
 
@@ -160,7 +161,8 @@ std::vector<NeededText> SceneReach::texts() const {
         texts.push_back({TextTable::strings, std::move(key), std::move(use)});
     };
     strings(resources::start_message_key(scene_), "the scene's start message");
-    strings(resources::search_start_key(scene_), "the message when the search begins");
+    if (!level::is_last_scene(scene_))
+        strings(resources::search_start_key(scene_), "the message when the search begins");
     if (level::search_shows_caption(scene_))
         strings(resources::search_caption_key(scene_), "the search list's caption");
     if (level::search_shows_names(scene_)) {

@@ -25,7 +25,7 @@ constexpr float flash_full = 255;
 constexpr resources::TColour flash_colour = 0xFF7B79BD;
 
 bool last_scene() {
-    return level.scene_name == "scene10";
+    return is_last_scene(level.scene_name);
 }
 
 // The diary opens on the chapter just reached, through the pause menu's way there, which
@@ -84,6 +84,10 @@ void first_chapter_ending(double t) {
 }
 
 }  // namespace
+
+bool is_last_scene(std::string_view scene) {
+    return scene == "scene10";
+}
 
 void end_scene(double t) {
     core::scene_frozen = true;
