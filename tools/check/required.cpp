@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "app/required_texts.h"
@@ -103,11 +104,15 @@ void check_texts(Findings& findings, const std::vector<app::NeededText>& texts) 
         read_table(findings.folder(), app::TextTable::strings);
     const std::optional<resources::TLocFile> inventory =
         read_table(findings.folder(), app::TextTable::inventory);
+    // A key the game looks up for several reasons (a fixed message that a scene's rule also
+    // shows) is named once, for the first of them.
+    std::set<std::pair<app::TextTable, std::string>> named;
     for (const app::NeededText& text : texts) {
         const auto& table = text.table == app::TextTable::strings ? strings : inventory;
         if (!table) continue;
         const std::string* found = table->Find(text.key);
         if (found && !found->empty()) continue;
+        if (!named.emplace(text.table, text.key).second) continue;
         findings.add(
             table_path(text.table), 0,
             (found ? "the text of \"" + text.key + "\" is empty" : "no key \"" + text.key + "\"") +
