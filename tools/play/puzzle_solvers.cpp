@@ -12,10 +12,8 @@ struct NamedSolver {
 };
 
 const NamedSolver solvers[] = {
-    {"trans", solve_trans},
-    {"osafe", solve_osafe},
-    {"luk", solve_luk},
-    {"unlock", solve_unlock},
+    {"trans", solve_trans},   {"osafe", solve_osafe}, {"luk", solve_luk},
+    {"unlock", solve_unlock}, {"map2", solve_map2},
 };
 
 }  // namespace
