@@ -12,8 +12,11 @@ struct NamedSolver {
 };
 
 const NamedSolver solvers[] = {
-    {"trans", solve_trans},   {"osafe", solve_osafe}, {"luk", solve_luk},
-    {"unlock", solve_unlock}, {"map2", solve_map2},
+    {"trans", solve_trans},
+    {"osafe", solve_osafe},
+    {"luk", solve_luk},
+    {"unlock", solve_unlock},
+    {"map2", solve_map2},
 };
 
 }  // namespace
