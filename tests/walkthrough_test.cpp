@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
                                          Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
-                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true}),
+                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true},
+                                         Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
+                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

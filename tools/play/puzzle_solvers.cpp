@@ -17,6 +17,7 @@ const NamedSolver solvers[] = {
     {"luk", solve_luk},
     {"unlock", solve_unlock},
     {"tent", solve_tent},
+    {"map2", solve_map2},
 };
 
 }  // namespace

@@ -18,5 +18,6 @@ void solve_osafe(Walker& walker);
 void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
 void solve_tent(Walker& walker);
+void solve_map2(Walker& walker);
 
 }  // namespace play
