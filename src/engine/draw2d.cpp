@@ -318,7 +318,11 @@ void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8
         quad.y[i] = p.y;
         quad.colour[i] = colour;
     }
-    detail::batch_fill(current_blend(), quad);
+    const SDL_BlendMode blend = current_blend();
+    const bool covers = blend == SDL_BLENDMODE_BLEND && alpha == 255;
+    detail::forget_what_it_covers(quad, covers ? SDL_BLENDMODE_NONE : blend);
+    if (detail::fill_onto_screen(detail::copy_target(), blend, quad)) return;
+    detail::batch_fill(blend, quad);
 }
 
 }  // namespace engine

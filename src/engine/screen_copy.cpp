@@ -220,6 +220,40 @@ void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     }
 }
 
+// A blended fill, as the renderer's own fills round: each channel of the pixel below scaled by
+// (255 - alpha) / 255, rounded down, plus the colour's, itself premultiplied and rounded down.
+void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(left));
+    // The alpha byte saturates to 255; no colour channel's sum passes it.
+    const __m128i added = _mm_set1_epi32(static_cast<int>(colour | 0xFF000000u));
+    // (t + 1 + t / 256) / 256 is t / 255 rounded down for any product t of two bytes.
+    const auto scaled = [&](__m128i below) {
+        const __m128i product = _mm_mullo_epi16(below, factor);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(below, zero)),
+                                              scaled(_mm_unpackhi_epi8(below, zero)));
+        _mm_storeu_si128(at, _mm_adds_epu8(kept, added));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const std::uint32_t below = (pixels[i] >> shift & 0xFFu) * left / 255u;
+            out |= (below + (colour >> shift & 0xFFu)) << shift;
+        }
+        pixels[i] = out;
+    }
+}
+
 // Opaque: the picture's colour replaces the pixel below (its alpha is 255: nothing is left).
 void cover_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     for (int i = 0; i < count; ++i) {
@@ -256,9 +290,11 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
 void samples_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
                    std::vector<int>& texels, std::vector<int>& weights) {
     const float per_pixel = src_len / (q1 - q0);
-    const int lowest = std::clamp(static_cast<int>(std::floor(src0)), 0, size - 1);
-    const int highest =
-        std::clamp(static_cast<int>(std::ceil(src0 + src_len)) - 1, lowest, size - 1);
+    // A mirrored copy's source runs backwards, from src0 down to src0 + src_len.
+    const float low = std::min(src0, src0 + src_len);
+    const float high = std::max(src0, src0 + src_len);
+    const int lowest = std::clamp(static_cast<int>(std::floor(low)), 0, size - 1);
+    const int highest = std::clamp(static_cast<int>(std::ceil(high)) - 1, lowest, size - 1);
     texels.resize(static_cast<std::size_t>(last - first));
     weights.resize(texels.size());
     for (int p = first; p < last; ++p) {
@@ -332,8 +368,9 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
         gather_row(texels, columns.data(), count, row);
         return;
     }
-    const int first = columns.front();
-    const int last = columns.back() + 1;
+    // A mirrored copy runs through its columns backwards.
+    const int first = std::min(columns.front(), columns.back());
+    const int last = std::max(columns.front(), columns.back()) + 1;
     if (last - first >= count) {
         gather_row(texels, columns.data(), count, row);
         tint_row(row, count, tint);
@@ -346,6 +383,28 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     gather_row(tinted_texels.data(), columns.data(), count, row);
 }
 
+std::uint32_t* screen_row(SDL_Surface* screen, int y, int left) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
+                                            static_cast<std::size_t>(y) * screen->pitch) +
+           left;
+}
+
+void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_ADD) {
+        add_row(pixels, row, count);
+    } else if (blend == SDL_BLENDMODE_BLEND) {
+        blend_row(pixels, row, count);
+    } else {
+        cover_row(pixels, row, count);
+    }
+}
+
+// Everything queued before must be on the screen before pixels are written into it.
+void flush_pending() {
+    batch_submit();
+    SDL_RenderFlush(state().renderer);
+}
+
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
 // row of the picture, indexed by the columns.
 template <typename TexelsOf>
@@ -354,9 +413,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
-    // Everything queued before must be on the screen first.
-    batch_submit();
-    SDL_RenderFlush(state().renderer);
+    flush_pending();
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
@@ -371,17 +428,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             prepare_row(texels_of(texel_row), count, tint, blend, row.data());
             prepared_row = texel_row;
         }
-        auto* pixels =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                             static_cast<std::size_t>(y) * screen->pitch) +
-            cut.left;
-        if (blend == SDL_BLENDMODE_ADD) {
-            add_row(pixels, row.data(), count);
-        } else if (blend == SDL_BLENDMODE_BLEND) {
-            blend_row(pixels, row.data(), count);
-        } else {
-            cover_row(pixels, row.data(), count);
-        }
+        write_row(screen_row(screen, y, cut.left), row.data(), count, blend);
     }
 }
 
@@ -429,8 +476,8 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
                   texel_rows, row_weights);
     rows.resize(texel_rows.size());
     std::iota(rows.begin(), rows.end(), 0);
-    const int first = columns.front();
-    const int last = std::min(picture.width, columns.back() + 2);
+    const int first = std::min(columns.front(), columns.back());
+    const int last = std::min(picture.width, std::max(columns.front(), columns.back()) + 2);
     mixed.resize(static_cast<std::size_t>(picture.width));
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
     smoothing = true;
@@ -453,7 +500,8 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
 // cost frames.
 bool magnified(const SourceRect& source, const Quad& quad) {
     constexpr float blocky = 1.5f;
-    return quad.x[1] - quad.x[0] >= blocky * source.w || quad.y[3] - quad.y[0] >= blocky * source.h;
+    return quad.x[1] - quad.x[0] >= blocky * std::fabs(source.w) ||
+           quad.y[3] - quad.y[0] >= blocky * std::fabs(source.h);
 }
 
 }  // namespace
@@ -474,6 +522,58 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
     draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
         return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
     });
+}
+
+bool fill_onto_screen(const CopyTarget& target, SDL_BlendMode blend, const Quad& quad) {
+    if (!target.screen || mirrored(quad)) return false;
+    const Cut cut = cut_to_clip(quad);
+    if (!target.rasterise || cut.left >= cut.right || cut.top >= cut.bottom) return true;
+    // The colour as a premultiplied texel of a picture in one colour, tinted by nothing.
+    const SDL_Color colour = quad.colour[0];
+    const auto premultiplied = [&colour](Uint8 channel) {
+        return static_cast<std::uint32_t>(channel) * colour.a / 255u;
+    };
+    const std::uint32_t texel = static_cast<std::uint32_t>(255 - colour.a) << 24 |
+                                premultiplied(colour.r) << 16 | premultiplied(colour.g) << 8 |
+                                premultiplied(colour.b);
+    if (blend == SDL_BLENDMODE_BLEND && colour.a == 255) blend = SDL_BLENDMODE_NONE;
+    static std::vector<std::uint32_t> row;
+    const int count = cut.right - cut.left;
+    row.assign(static_cast<std::size_t>(count), texel);
+    flush_pending();
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        std::uint32_t* pixels = screen_row(target.screen, y, cut.left);
+        if (blend == SDL_BLENDMODE_BLEND) {
+            fill_row(pixels, count, texel & 0xFFFFFFu, 255u - colour.a);
+        } else {
+            write_row(pixels, row.data(), count, blend);
+        }
+    }
+    return true;
+}
+
+bool copy_mirrored_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    Quad upright = quad;
+    SourceRect backwards = source;
+    if (quad.x[1] < quad.x[0]) {
+        std::swap(upright.x[0], upright.x[1]);
+        std::swap(upright.x[3], upright.x[2]);
+        backwards.x += backwards.w;
+        backwards.w = -backwards.w;
+    }
+    if (quad.y[3] < quad.y[0]) {
+        // The colours go with the corners: a gradient still runs from the quad's top.
+        std::swap(upright.y[0], upright.y[3]);
+        std::swap(upright.y[1], upright.y[2]);
+        std::swap(upright.colour[0], upright.colour[3]);
+        std::swap(upright.colour[1], upright.colour[2]);
+        backwards.y += backwards.h;
+        backwards.h = -backwards.h;
+    }
+    if (!takes(target, upright, picture)) return false;
+    if (target.rasterise) draw_copy(target, picture, backwards, blend, upright);
+    return true;
 }
 
 namespace {

@@ -45,14 +45,30 @@ inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
 // under its centre. False when the target has no screen, or the quad is one that the renderer
 // copies as fast, and the quad must go to the renderer. Inline, as it decides for every
 // particle.
+// A mirrored quad, whose right edge lies left of its left or whose bottom lies above its top
+// (a sprite of negative size), is drawn as the same copy read backwards (see draw_mirrored);
+// the renderer's own mirrored copies cost more than ten times as much.
+bool copy_mirrored_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad);
+
+inline bool mirrored(const Quad& quad) {
+    return quad.x[1] < quad.x[0] || quad.y[3] < quad.y[0];
+}
+
 inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (mirrored(quad)) return copy_mirrored_onto_screen(target, picture, source, blend, quad);
     if (!takes(target, quad, picture) || left_to_renderer(quad, source.w, source.h, blend)) {
         return false;
     }
     if (target.rasterise) draw_copy(target, picture, source, blend, quad);
     return true;
 }
+
+// An upright fill in one colour, blended, added or opaque, written straight onto the target's
+// screen, cut to the clip rectangle; the renderer's own blended fills cost about twice a
+// blended copy. False when the target has no screen and the fill goes to the renderer.
+bool fill_onto_screen(const CopyTarget& target, SDL_BlendMode blend, const Quad& quad);
 
 // A plain sprite of the picture turned and scaled alike both ways by `scale`, in one colour,
 // drawn straight onto the headless screen when less than half of its turned copy would show

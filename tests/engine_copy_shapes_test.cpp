@@ -1,0 +1,87 @@
+// Quads of the shapes that the software screen copies itself, checked on pixels of the
+// headless screen: what the triangles would have drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw2d.h"
+#include "engine/headless.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "render_fixture.h"
+
+using engine::Texture;
+using render_fixture::pixel_is;
+using render_fixture::run_headless;
+
+namespace {
+
+// Red, green / blue, white.
+const std::uint8_t chequer_texels[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                         0,   0, 255, 255, 255, 255, 255, 255};
+
+}  // namespace
+
+// A sprite of negative size comes out mirrored, whichever way the copy is drawn.
+TEST(EngineCopyShapes, ANegativeSizeMirrorsThePicture) {
+    struct Case {
+        const char* name;
+        float w, h;
+        std::uint32_t colour;
+        std::uint32_t top_left, top_right, bottom_left, bottom_right;
+    };
+    const Case cases[] = {
+        {"mirrored left to right", -200, 200, 0xFFFFFFFF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x0000FF},
+        {"mirrored top to bottom", 200, -200, 0xFFFFFFFF, 0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00},
+        {"both, as a glow of negative size", -200, -200, 0xFFFFFFFF, 0xFFFFFF, 0x0000FF, 0x00FF00,
+         0xFF0000},
+        {"both, at half alpha over black", -200, -200, 0x80FFFFFF, 0x808080, 0x000080, 0x008000,
+         0x800000},
+        {"unscaled, both", -2, -2, 0xFFFFFFFF, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture* chequer = nullptr;
+        render_fixture::Run run;
+        run.load = [&] { chequer = engine::texture_from_pixels(2, 2, chequer_texels); };
+        run.draw = [&] {
+            engine::set_blend_mode(engine::BlendMode::normal);
+            engine::set_colour_mode(engine::ColourMode::mix);
+            // Placed so that it covers its size from (100, 100) either way.
+            const float x = c.w < 0 ? 100 - c.w : 100;
+            const float y = c.h < 0 ? 100 - c.h : 100;
+            engine::draw_sprite(chequer, render_fixture::sprite_of(x, y, c.w, c.h, 0, c.colour));
+        };
+        ASSERT_TRUE(run_headless(run));
+        engine::texture_delete(chequer);
+        const int near_x = 100, far_x = 100 + static_cast<int>(std::abs(c.w)) - 1;
+        const int near_y = 100, far_y = 100 + static_cast<int>(std::abs(c.h)) - 1;
+        EXPECT_TRUE(pixel_is(near_x, near_y, c.top_left, 2));
+        EXPECT_TRUE(pixel_is(far_x, near_y, c.top_right, 2));
+        EXPECT_TRUE(pixel_is(near_x, far_y, c.bottom_left, 2));
+        EXPECT_TRUE(pixel_is(far_x, far_y, c.bottom_right, 2));
+        EXPECT_TRUE(pixel_is(far_x + 1, far_y + 1, 0x000000, 0));
+    }
+}
+
+// A gradient's colours stay with their corners when the sprite is upside down.
+TEST(EngineCopyShapes, AnUpsideDownGradientKeepsItsColoursAtTheirCorners) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    const std::uint32_t red_to_blue[4] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF};
+    Texture* picture = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { picture = engine::texture_from_pixels(1, 1, white); };
+    run.draw = [&] {
+        engine::Sprite sprite = render_fixture::sprite_of(100, 500, 100, -200, 0, 0xFFFFFFFF);
+        sprite.vertex_colours = red_to_blue;
+        engine::draw_sprite(picture, sprite);
+    };
+    ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(picture);
+    // Drawn from y 500 up to 300: the first corners, red, at the bottom.
+    EXPECT_TRUE(pixel_is(150, 301, 0x0000FF, 6));
+    EXPECT_TRUE(pixel_is(150, 498, 0xFF0000, 6));
+    EXPECT_TRUE(pixel_is(150, 400, 0x800080, 6));
+}
