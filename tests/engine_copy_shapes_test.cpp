@@ -85,3 +85,34 @@ TEST(EngineCopyShapes, AnUpsideDownGradientKeepsItsColoursAtTheirCorners) {
     EXPECT_TRUE(pixel_is(150, 498, 0xFF0000, 6));
     EXPECT_TRUE(pixel_is(150, 400, 0x800080, 6));
 }
+
+// A sprite whose top corners are pulled sideways, as a palm sways, leans row by row: each row
+// shows the picture's row, shifted by the lean at that height.
+TEST(EngineCopyShapes, ALeaningSpriteShiftsEachRowByItsLean) {
+    // Two texels: red on the left, blue on the right.
+    const std::uint8_t halves[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    static const engine::CornerOffsets lean{{20, 20, 0, 0}, {0, 0, 0, 0}};
+    Texture* picture = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { picture = engine::texture_from_pixels(2, 1, halves); };
+    run.draw = [&] {
+        engine::Sprite sprite = render_fixture::sprite_of(100, 100, 100, 100, 0, 0xFFFFFFFF);
+        sprite.offsets = &lean;
+        engine::draw_sprite(picture, sprite);
+    };
+    ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(picture);
+    struct Point {
+        int x, y;
+        std::uint32_t rgb;
+    };
+    // At the top the sprite spans 120 .. 220, halfway down 110 .. 210, at the bottom 100 .. 200.
+    const Point points[] = {{115, 101, 0x000000}, {125, 101, 0xFF0000}, {165, 101, 0xFF0000},
+                            {175, 101, 0x0000FF}, {215, 101, 0x0000FF}, {225, 101, 0x000000},
+                            {105, 150, 0x000000}, {115, 150, 0xFF0000}, {155, 150, 0xFF0000},
+                            {165, 150, 0x0000FF}, {205, 150, 0x0000FF}, {215, 150, 0x000000},
+                            {102, 198, 0xFF0000}, {148, 198, 0xFF0000}, {152, 198, 0x0000FF},
+                            {198, 198, 0x0000FF}, {202, 198, 0x000000}};
+    for (const Point& p : points)
+        EXPECT_TRUE(pixel_is(p.x, p.y, p.rgb, 0));
+}

@@ -524,6 +524,39 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
     });
 }
 
+bool copy_leaning_onto_screen(const CopyTarget& target, const Texture& picture,
+                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (!target.screen || picture.pixels.empty() || (target.smooth && magnified(source, quad))) {
+        return false;
+    }
+    if (!target.rasterise) return true;
+    const SDL_Rect& clip = render().clip_rect;
+    const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
+    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
+    if (top >= bottom) return true;
+    texels_under(quad.y[0], quad.y[3], source.y, source.h, top, bottom, picture.height, rows);
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    const float width = quad.x[1] - quad.x[0];
+    const float lean = (quad.x[3] - quad.x[0]) / (quad.y[3] - quad.y[0]);
+    static std::vector<std::uint32_t> row;
+    flush_pending();
+    for (int y = top; y < bottom; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float left = quad.x[0] + lean * (centre - quad.y[0]);
+        const int first = std::max(clip.x, static_cast<int>(std::lround(left)));
+        const int last = std::min(clip.x + clip.w, static_cast<int>(std::lround(left + width)));
+        if (first >= last) continue;
+        const int count = last - first;
+        texels_under(left, left + width, source.x, source.w, first, last, picture.width, columns);
+        row.resize(static_cast<std::size_t>(count));
+        const int texel_row = rows[static_cast<std::size_t>(y - top)];
+        prepare_row(premultiplied + static_cast<std::size_t>(texel_row) * picture.width, count,
+                    tint_of(colour_at(quad, centre)), blend, row.data());
+        write_row(screen_row(target.screen, y, first), row.data(), count, blend);
+    }
+    return true;
+}
+
 bool fill_onto_screen(const CopyTarget& target, SDL_BlendMode blend, const Quad& quad) {
     if (!target.screen || mirrored(quad)) return false;
     const Cut cut = cut_to_clip(quad);
