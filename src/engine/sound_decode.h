@@ -48,4 +48,8 @@ struct Pcm {
 // Decodes a whole file; false when it cannot be opened or holds no samples.
 bool decode_ogg(const std::string& path, Pcm& pcm);
 
+// The samples of `path` decoded ahead (sounds_ahead.h), waiting for the decoding to end first;
+// false when the file was not decoded ahead or could not be, and is decoded in the usual way.
+bool sound_ahead_take(const std::string& path, Pcm& pcm);
+
 }  // namespace engine::detail
