@@ -132,22 +132,29 @@ void print_table(const Meter& meter) {
     const double floor = median(meter.floors);
     std::printf("floor: one 1024 x 768 alpha-blended copy, %.3f ms a frame (median of %zu)\n\n",
                 floor * 1e3, meter.floors.size());
-    std::printf("| mode | ms per frame, median | worst | / floor, median | worst | frames |\n");
-    std::printf("|---|---|---|---|---|---|\n");
-    std::map<std::string, std::vector<double>> by_mode;
+    std::printf("| mode | ms per frame, median | worst | / floor, median | worst | worst frame "
+                "| frames |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::map<std::string, std::vector<const Frame*>> by_mode;
     for (const Frame& frame : meter.frames) {
-        by_mode[frame.mode].push_back(frame.seconds);
+        by_mode[frame.mode].push_back(&frame);
     }
     const auto row = [&](const char* mode) {
-        const std::vector<double>& seconds = by_mode[mode];
-        if (seconds.empty()) {
-            std::printf("| %s | - | - | - | - | 0 |\n", mode);
+        const std::vector<const Frame*>& frames = by_mode[mode];
+        if (frames.empty()) {
+            std::printf("| %s | - | - | - | - | - | 0 |\n", mode);
             return;
         }
+        std::vector<double> seconds;
+        const Frame* worst = frames.front();
+        for (const Frame* frame : frames) {
+            seconds.push_back(frame->seconds);
+            if (frame->seconds > worst->seconds) worst = frame;
+        }
         const double typical = median(seconds);
-        const double worst = *std::max_element(seconds.begin(), seconds.end());
-        std::printf("| %s | %.2f | %.2f | %.1f | %.1f | %zu |\n", mode, typical * 1e3, worst * 1e3,
-                    typical / floor, worst / floor, seconds.size());
+        std::printf("| %s | %.2f | %.2f | %.1f | %.1f | %ld | %zu |\n", mode, typical * 1e3,
+                    worst->seconds * 1e3, typical / floor, worst->seconds / floor, worst->number,
+                    frames.size());
     };
     for (const char* mode : modes)
         row(mode);

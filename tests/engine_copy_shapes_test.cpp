@@ -116,3 +116,30 @@ TEST(EngineCopyShapes, ALeaningSpriteShiftsEachRowByItsLean) {
     for (const Point& p : points)
         EXPECT_TRUE(pixel_is(p.x, p.y, p.rgb, 0));
 }
+
+// A sprite turned and scaled unalike both ways shows each quarter of the picture where the turn
+// takes it, and nothing outside.
+TEST(EngineCopyShapes, ATurnedSpriteScaledUnalikeKeepsItsQuartersInPlace) {
+    Texture* chequer = nullptr;
+    render_fixture::Run run;
+    run.load = [&] { chequer = engine::texture_from_pixels(2, 2, chequer_texels); };
+    run.draw = [&] {
+        engine::draw_sprite(chequer, render_fixture::sprite_of(300, 250, 200, 100, 30, 0xFFFFFFFF));
+    };
+    ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(chequer);
+    // Clockwise by 30 degrees about the centre (400, 300), on the y-down screen.
+    const float c = std::cos(static_cast<float>(M_PI) / 6),
+                s = std::sin(static_cast<float>(M_PI) / 6);
+    struct Case {
+        float u, v;  // from the centre, along the picture's axes
+        std::uint32_t rgb;
+    };
+    const Case cases[] = {{-50, -25, 0xFF0000}, {50, -25, 0x00FF00}, {-50, 25, 0x0000FF},
+                          {50, 25, 0xFFFFFF},   {0, -70, 0x000000},  {120, 0, 0x000000}};
+    for (const Case& at : cases) {
+        const int x = static_cast<int>(std::lround(400 + at.u * c - at.v * s));
+        const int y = static_cast<int>(std::lround(300 + at.u * s + at.v * c));
+        EXPECT_TRUE(pixel_is(x, y, at.rgb, 0));
+    }
+}

@@ -88,8 +88,8 @@ inline bool onto_screen(const Texture& texture, const SourceRect& source, const 
                         SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
     if (!modes.screen.screen) return false;
     if (shape == Shape::any && !detail::copyable_shape(quad)) {
-        return detail::leaning_shape(quad) &&
-               detail::copy_leaning_onto_screen(modes.screen, texture, source, blend, quad);
+        return detail::parallelogram_shape(quad) &&
+               detail::copy_parallelogram_onto_screen(modes.screen, texture, source, blend, quad);
     }
     detail::forget_what_it_covers(quad, blend);
     return detail::copy_onto_screen(modes.screen, texture, source, blend, quad);

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -524,35 +525,98 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
     });
 }
 
-bool copy_leaning_onto_screen(const CopyTarget& target, const Texture& picture,
-                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
-    if (!target.screen || picture.pixels.empty() || (target.smooth && magnified(source, quad))) {
-        return false;
+namespace {
+
+// Where a horizontal line at y crosses the parallelogram: its leftmost and rightmost points.
+bool span_at(const Quad& quad, float y, float& left, float& right) {
+    left = std::numeric_limits<float>::max();
+    right = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const float y0 = quad.y[i], y1 = quad.y[j];
+        if ((y < std::min(y0, y1)) || (y >= std::max(y0, y1))) continue;
+        const float x = quad.x[i] + (quad.x[j] - quad.x[i]) * (y - y0) / (y1 - y0);
+        left = std::min(left, x);
+        right = std::max(right, x);
     }
+    return left < right;
+}
+
+// The texel under each pixel of a row, stepping through the picture along the affine map.
+void gather_affine(const std::uint32_t* texels, int width, int height, float u, float v, float du,
+                   float dv, int count, std::uint32_t* row) {
+    for (int x = 0; x < count; ++x, u += du, v += dv) {
+        const int column = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
+        const int line = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+        row[x] = texels[static_cast<std::size_t>(line) * width + column];
+    }
+}
+
+// The quad's corners on a grid of 1/256 pixel, moved by whole pixels so that its first corner
+// lies in the pixel at the origin: a quad drawn elsewhere by whole pixels comes out the same.
+Quad snapped_near_origin(const Quad& quad, int& origin_x, int& origin_y) {
+    origin_x = static_cast<int>(std::floor(quad.x[0]));
+    origin_y = static_cast<int>(std::floor(quad.y[0]));
+    Quad near = quad;
+    for (int i = 0; i < 4; ++i) {
+        near.x[i] = std::nearbyint((quad.x[i] - static_cast<float>(origin_x)) * 256) / 256;
+        near.y[i] = std::nearbyint((quad.y[i] - static_cast<float>(origin_y)) * 256) / 256;
+    }
+    return near;
+}
+
+}  // namespace
+
+bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& picture,
+                                    const SourceRect& source, SDL_BlendMode blend,
+                                    const Quad& drawn) {
+    int origin_x, origin_y;
+    const Quad quad = snapped_near_origin(drawn, origin_x, origin_y);
+    // The picture's x axis runs along the top edge, its y axis down the left one.
+    const float ax = quad.x[1] - quad.x[0], ay = quad.y[1] - quad.y[0];
+    const float bx = quad.x[3] - quad.x[0], by = quad.y[3] - quad.y[0];
+    const float det = ax * by - ay * bx;
+    if (!target.screen || picture.pixels.empty() || det == 0) return false;
+    const Quad bounds{{std::min({quad.x[0], quad.x[1], quad.x[2], quad.x[3]}),
+                       std::max({quad.x[0], quad.x[1], quad.x[2], quad.x[3]})},
+                      {std::min({quad.y[0], quad.y[1], quad.y[2], quad.y[3]}), 0, 0,
+                       std::max({quad.y[0], quad.y[1], quad.y[2], quad.y[3]})},
+                      {}};
+    const SourceRect size{0, 0, std::fabs(source.w), std::fabs(source.h)};
+    if (target.smooth && magnified(size, bounds)) return false;
     if (!target.rasterise) return true;
     const SDL_Rect& clip = render().clip_rect;
-    const int top = std::max(clip.y, static_cast<int>(std::lround(quad.y[0])));
-    const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])));
-    if (top >= bottom) return true;
-    texels_under(quad.y[0], quad.y[3], source.y, source.h, top, bottom, picture.height, rows);
+    const int clip_left = clip.x - origin_x, clip_right = clip.x + clip.w - origin_x;
+    const int top = std::max(clip.y - origin_y, static_cast<int>(std::lround(bounds.y[0])));
+    const int bottom =
+        std::min(clip.y + clip.h - origin_y, static_cast<int>(std::lround(bounds.y[3])));
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
-    const float width = quad.x[1] - quad.x[0];
-    const float lean = (quad.x[3] - quad.x[0]) / (quad.y[3] - quad.y[0]);
+    // Texels a pixel to the right and a pixel down.
+    const float du = source.w * by / det, dv = -source.h * ay / det;
+    const float u_per_y = -source.w * bx / det, v_per_y = source.h * ax / det;
+    const bool level = quad.y[0] == quad.y[1];
     static std::vector<std::uint32_t> row;
     flush_pending();
     for (int y = top; y < bottom; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
-        const float left = quad.x[0] + lean * (centre - quad.y[0]);
-        const int first = std::max(clip.x, static_cast<int>(std::lround(left)));
-        const int last = std::min(clip.x + clip.w, static_cast<int>(std::lround(left + width)));
+        float left, right;
+        if (!span_at(quad, centre, left, right)) continue;
+        const int first = std::max(clip_left, static_cast<int>(std::lround(left)));
+        const int last = std::min(clip_right, static_cast<int>(std::lround(right)));
         if (first >= last) continue;
         const int count = last - first;
-        texels_under(left, left + width, source.x, source.w, first, last, picture.width, columns);
         row.resize(static_cast<std::size_t>(count));
-        const int texel_row = rows[static_cast<std::size_t>(y - top)];
-        prepare_row(premultiplied + static_cast<std::size_t>(texel_row) * picture.width, count,
-                    tint_of(colour_at(quad, centre)), blend, row.data());
-        write_row(screen_row(target.screen, y, first), row.data(), count, blend);
+        const float px = static_cast<float>(first) + 0.5f - quad.x[0];
+        const float py = centre - quad.y[0];
+        gather_affine(premultiplied, picture.width, picture.height,
+                      source.x + du * px + u_per_y * py, source.y + dv * px + v_per_y * py, du, dv,
+                      count, row.data());
+        const Tint tint = tint_of(level ? colour_at(quad, centre) : quad.colour[0]);
+        if (blend != SDL_BLENDMODE_NONE || !white_at_full_alpha(tint)) {
+            tint_row(row.data(), count, tint);
+        }
+        write_row(screen_row(target.screen, y + origin_y, first + origin_x), row.data(), count,
+                  blend);
     }
     return true;
 }

@@ -66,26 +66,27 @@ inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
     return true;
 }
 
-// A quad whose top and bottom edges lie level and are as long, the bottom shifted sideways
-// against the top (a swaying palm), with top corners of one colour and bottom corners of
-// another: each of its rows is an upright copy of a row of the picture, shifted.
-inline bool leaning_shape(const Quad& quad) {
-    constexpr float same_width = 1.0f / 64;
-    return quad.y[0] == quad.y[1] && quad.y[3] == quad.y[2] && quad.y[3] > quad.y[0] &&
-           quad.x[1] > quad.x[0] &&
-           std::fabs((quad.x[1] - quad.x[0]) - (quad.x[2] - quad.x[3])) <= same_width &&
-           std::bit_cast<std::uint32_t>(quad.colour[0]) ==
-               std::bit_cast<std::uint32_t>(quad.colour[1]) &&
-           std::bit_cast<std::uint32_t>(quad.colour[3]) ==
-               std::bit_cast<std::uint32_t>(quad.colour[2]);
+// A quad whose opposite sides are parallel and as long: a sprite turned, sheared or swaying,
+// whose texels map onto the screen by one affine map. Its corners are of one colour, or, when
+// its top and bottom lie level, its top corners of one colour and its bottom ones of another.
+inline bool parallelogram_shape(const Quad& quad) {
+    constexpr float same = 1.0f / 64;
+    const auto word = [&quad](int corner) {
+        return std::bit_cast<std::uint32_t>(quad.colour[corner]);
+    };
+    const bool parallel = std::fabs((quad.x[1] - quad.x[0]) - (quad.x[2] - quad.x[3])) <= same &&
+                          std::fabs((quad.y[1] - quad.y[0]) - (quad.y[2] - quad.y[3])) <= same;
+    const bool level = quad.y[0] == quad.y[1] && quad.y[3] == quad.y[2];
+    return parallel && word(0) == word(1) && word(3) == word(2) && (level || word(0) == word(3));
 }
 
-// Draws a leaning quad row by row straight onto the target's screen, each row cut to the clip
+// Draws a parallelogram row by row straight onto the target's screen, each row cut to the clip
 // rectangle and each pixel taking the texel under its centre, as the triangles would at about
 // fifteen times the cost. False when the target has no screen, or smooths the quad as the
 // renderer does, and the quad must go to the renderer.
-bool copy_leaning_onto_screen(const CopyTarget& target, const Texture& picture,
-                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad);
+bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& picture,
+                                    const SourceRect& source, SDL_BlendMode blend,
+                                    const Quad& quad);
 
 // An upright fill in one colour, blended, added or opaque, written straight onto the target's
 // screen, cut to the clip rectangle; the renderer's own blended fills cost about twice a
