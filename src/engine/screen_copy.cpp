@@ -278,6 +278,16 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
                   std::vector<int>& out) {
     const float per_pixel = src_len / (q1 - q0);
     out.resize(static_cast<std::size_t>(last - first));
+    // At its own size a copy's texels follow one another, unless the first centre lies so
+    // near a texel's edge that rounding could tip one of them over it.
+    const float start = src0 + (static_cast<float>(first) + 0.5f - q0);
+    const float fraction = start - std::floor(start);
+    if (per_pixel == 1 && fraction > 1.0f / 256 && fraction < 1 - 1.0f / 256) {
+        const int texel = static_cast<int>(std::floor(start));
+        for (int i = 0; i < last - first; ++i)
+            out[static_cast<std::size_t>(i)] = std::clamp(texel + i, 0, size - 1);
+        return;
+    }
     for (int p = first; p < last; ++p) {
         const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
         out[static_cast<std::size_t>(p - first)] =
@@ -355,6 +365,15 @@ void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
     }
 }
 
+// The texels under a row of the cut's pixels; at the picture's own size, a row of it as it is.
+void gather(const std::uint32_t* texels, int count, std::uint32_t* row) {
+    if (columns.back() - columns.front() == count - 1) {
+        std::copy_n(texels + columns.front(), count, row);
+    } else {
+        gather_row(texels, columns.data(), count, row);
+    }
+}
+
 // The tinted texels under a row of the cut's pixels. A magnified picture, whose texels each
 // show in more than one pixel, is tinted before its texels are spread over the row.
 void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_BlendMode blend,
@@ -366,14 +385,14 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     }
     // Covering in white at full alpha takes the texels as they are.
     if (blend == SDL_BLENDMODE_NONE && white_at_full_alpha(tint)) {
-        gather_row(texels, columns.data(), count, row);
+        gather(texels, count, row);
         return;
     }
     // A mirrored copy runs through its columns backwards.
     const int first = std::min(columns.front(), columns.back());
     const int last = std::max(columns.front(), columns.back()) + 1;
     if (last - first >= count) {
-        gather_row(texels, columns.data(), count, row);
+        gather(texels, count, row);
         tint_row(row, count, tint);
         return;
     }
