@@ -32,7 +32,8 @@ void decode_all(const std::vector<std::string>& paths) {
             if (a.stopping) return;
         }
         detail::Pcm pcm;
-        if (detail::decode_ogg(path, pcm)) a.decoded.emplace(path, std::move(pcm));
+        // A file it cannot decode is left to the main thread, which says why in the log.
+        if (detail::decode_ogg(path, pcm, true)) a.decoded.emplace(path, std::move(pcm));
     }
 }
 
