@@ -143,3 +143,43 @@ TEST(EngineCopyShapes, ATurnedSpriteScaledUnalikeKeepsItsQuartersInPlace) {
         EXPECT_TRUE(pixel_is(x, y, at.rgb, 0));
     }
 }
+
+// A part of a picture turned by quarters, as a puzzle's tiles lie, covers its own square
+// exactly, each quarter where the turn takes it.
+TEST(EngineCopyShapes, APartTurnedByQuartersCoversItsSquareExactly) {
+    // The chequer on the left, a grey half on the right that must never show.
+    std::vector<std::uint8_t> strip(4 * 2 * 4, 128);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            std::copy_n(chequer_texels + (y * 2 + x) * 4, 4, strip.begin() + (y * 4 + x) * 4);
+        }
+    }
+    const engine::SourceRect part{0, 0, 2, 2};
+    struct Case {
+        float angle;
+        std::uint32_t top_left, top_right, bottom_right, bottom_left;
+    };
+    const Case cases[] = {{90, 0x0000FF, 0xFF0000, 0x00FF00, 0xFFFFFF},
+                          {180, 0xFFFFFF, 0x0000FF, 0xFF0000, 0x00FF00},
+                          {270, 0x00FF00, 0xFFFFFF, 0x0000FF, 0xFF0000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Texture* picture = nullptr;
+        render_fixture::Run run;
+        run.load = [&] { picture = engine::texture_from_pixels(4, 2, strip.data()); };
+        run.draw = [&] {
+            engine::Sprite sprite =
+                render_fixture::sprite_of(100, 100, 128, 128, c.angle, 0xFFFFFFFF);
+            sprite.source = &part;
+            engine::draw_sprite(picture, sprite);
+        };
+        ASSERT_TRUE(run_headless(run));
+        engine::texture_delete(picture);
+        EXPECT_TRUE(pixel_is(100, 100, c.top_left, 0));
+        EXPECT_TRUE(pixel_is(227, 100, c.top_right, 0));
+        EXPECT_TRUE(pixel_is(227, 227, c.bottom_right, 0));
+        EXPECT_TRUE(pixel_is(100, 227, c.bottom_left, 0));
+        for (const auto& [x, y] : {std::pair{99, 150}, {228, 150}, {150, 99}, {150, 228}})
+            EXPECT_TRUE(pixel_is(x, y, 0x000000, 0));
+    }
+}
