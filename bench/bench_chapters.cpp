@@ -132,8 +132,9 @@ void print_table(const Meter& meter) {
     const double floor = median(meter.floors);
     std::printf("floor: one 1024 x 768 alpha-blended copy, %.3f ms a frame (median of %zu)\n\n",
                 floor * 1e3, meter.floors.size());
-    std::printf("| mode | ms per frame, median | worst | / floor, median | worst | worst frame "
-                "| frames |\n");
+    std::printf(
+        "| mode | ms per frame, median | worst | / floor, median | worst | worst frame "
+        "| frames |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     std::map<std::string, std::vector<const Frame*>> by_mode;
     for (const Frame& frame : meter.frames) {
