@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
                                          Chapter{"Chapter5Skipped", "chapter5.txt", 5, true},
                                          Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
-                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true}),
+                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true},
+                                         Chapter{"Chapter8Solved", "chapter8.txt", 8, false},
+                                         Chapter{"Chapter8Skipped", "chapter8.txt", 8, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

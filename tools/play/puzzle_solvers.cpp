@@ -18,6 +18,7 @@ const NamedSolver solvers[] = {
     {"unlock", solve_unlock},
     {"tent", solve_tent},
     {"map2", solve_map2},
+    {"statue", solve_statue},
 };
 
 }  // namespace

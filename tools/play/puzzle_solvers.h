@@ -19,5 +19,6 @@ void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
 void solve_tent(Walker& walker);
 void solve_map2(Walker& walker);
+void solve_statue(Walker& walker);
 
 }  // namespace play
