@@ -29,8 +29,10 @@
 #include "engine/turned_memory.h"
 #include "level/level.h"
 #include "level/trail.h"
+#include "player/profile.h"
 #include "puzzles/puzzle_table.h"
 #include "scene_view.h"
+#include "start_profile.h"
 #include "walkthrough.h"
 
 namespace {
@@ -180,6 +182,15 @@ std::string read_text(const std::string& path) {
     return text.str();
 }
 
+// The chapter of a walkthrough named "chapterN.txt"; 1 for any other name.
+int chapter_of(const std::string& path) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    const std::string digits = name.rfind("chapter", 0) == 0 ? name.substr(7) : "";
+    const bool number = !digits.empty() && digits.size() <= 2 &&
+                        digits.find_first_not_of("0123456789") == std::string::npos;
+    return number ? std::clamp(std::stoi(digits), 1, player::chapter_count) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,6 +221,12 @@ int main(int argc, char** argv) {
                                            ("quillmoor-bench-chapters-" + std::to_string(getpid()));
     std::filesystem::remove_all(user_dir);
     std::filesystem::create_directories(user_dir);
+    // A later chapter is played from the profile of a player who has just finished the one
+    // before, as its walkthrough test plays it.
+    if (!play::write_start_profile(user_dir.string() + "/", "Walker", chapter_of(path))) {
+        std::fprintf(stderr, "bench_chapters: cannot write the starting profile\n");
+        return 2;
+    }
     play::Walker walker(walk.steps, {});
     Meter meter(walker, shot_dir);
     engine::headless::Options headless;
