@@ -24,6 +24,8 @@ using puzzles::MazePuzzle;
 constexpr int side = static_cast<int>(MazePuzzle::size) + 1;
 // The ball keeps this many units from every wall pixel on the way it follows.
 constexpr int clearance = 5;
+// How far from the ball the way may start.
+constexpr int reach = clearance + 3;
 // How far along the way the pointer is held ahead of the ball, in path points.
 constexpr size_t lead = 6;
 constexpr int steering_frames_limit = 6000;
@@ -50,9 +52,19 @@ std::vector<Cell> find_way(Cell from) {
         for (int u = 0; u < side; ++u)
             clear[static_cast<size_t>(v * side + u)] = clear_of_walls(u, v);
     }
+    // The ball may rest closer to a hedge than the way keeps: start from every clear point
+    // around it.
     std::vector<int> came_from(side * side, -1);
-    std::deque<int> open{from.v * side + from.u};
-    came_from[static_cast<size_t>(open.front())] = open.front();
+    std::deque<int> open;
+    for (int v = from.v - reach; v <= from.v + reach; ++v) {
+        for (int u = from.u - reach; u <= from.u + reach; ++u) {
+            if (u < 0 || v < 0 || u >= side || v >= side) continue;
+            const int at = v * side + u;
+            if (!clear[static_cast<size_t>(at)]) continue;
+            came_from[static_cast<size_t>(at)] = at;
+            open.push_back(at);
+        }
+    }
     const int goal = static_cast<int>(MazePuzzle::centre) * (side + 1);
     constexpr std::array<Cell, 4> neighbours{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     while (!open.empty() && came_from[static_cast<size_t>(goal)] < 0) {
