@@ -128,6 +128,12 @@ void steer(Walker& walker, const std::shared_ptr<Steering>& steering) {
 }  // namespace
 
 void solve_maze(Walker& walker) {
+    // A click on the ball puts the help away first, as a player would before playing.
+    walker.click([](int& x, int& y) {
+        x = static_cast<int>(std::lround(puzzles::maze_screen_x(maze.ball_x)));
+        y = static_cast<int>(std::lround(puzzles::maze_screen_y(maze.ball_y)));
+        return true;
+    });
     walker.then([&walker] {
         auto steering = std::make_shared<Steering>();
         steering->way = find_way({static_cast<int>(std::lround(maze.ball_x)),
