@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
                                          Chapter{"Chapter10Skipped", "chapter10.txt", 10, true},
                                          Chapter{"Chapter8Solved", "chapter8.txt", 8, false},
-                                         Chapter{"Chapter8Skipped", "chapter8.txt", 8, true}),
+                                         Chapter{"Chapter8Skipped", "chapter8.txt", 8, true},
+                                         Chapter{"Chapter9Solved", "chapter9.txt", 9, false},
+                                         Chapter{"Chapter9Skipped", "chapter9.txt", 9, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

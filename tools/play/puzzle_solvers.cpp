@@ -19,6 +19,7 @@ const NamedSolver solvers[] = {
     {"tent", solve_tent},
     {"map2", solve_map2},
     {"statue", solve_statue},
+    {"maze", solve_maze},
 };
 
 }  // namespace

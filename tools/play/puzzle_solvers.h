@@ -20,5 +20,6 @@ void solve_unlock(Walker& walker);
 void solve_tent(Walker& walker);
 void solve_map2(Walker& walker);
 void solve_statue(Walker& walker);
+void solve_maze(Walker& walker);
 
 }  // namespace play
