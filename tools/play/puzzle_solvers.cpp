@@ -15,6 +15,7 @@ const NamedSolver solvers[] = {
     {"trans", solve_trans},
     {"osafe", solve_osafe},
     {"unlock", solve_unlock},
+    {"bottle2", solve_bottle2},
 };
 
 }  // namespace

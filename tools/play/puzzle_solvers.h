@@ -16,5 +16,6 @@ PuzzleSolver solver_of(const std::string& puzzle);
 void solve_trans(Walker& walker);
 void solve_osafe(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_bottle2(Walker& walker);
 
 }  // namespace play
