@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
                                          Chapter{"Chapter2Skipped", "chapter2.txt", 2, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
-                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
+                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
+                                         Chapter{"Chapter7Solved", "chapter7.txt", 7, false},
+                                         Chapter{"Chapter7Skipped", "chapter7.txt", 7, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });
