@@ -63,8 +63,8 @@ void pour_next(Walker& walker, const std::shared_ptr<Search>& search) {
             walker.fail("no bottle gives measure " + std::to_string(known + 1) + " of the card");
             return true;
         }
-        const int bottle = poured < known ? search->right[static_cast<size_t>(poured)]
-                                          : search->trying;
+        const int bottle =
+            poured < known ? search->right[static_cast<size_t>(poured)] : search->trying;
         walker.first([&walker, search, bottle, poured] {
             click_until(walker, bottle_centre(bottle), poured + 1);
             pour_next(walker, search);
