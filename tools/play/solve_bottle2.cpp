@@ -78,7 +78,7 @@ void pour_next(Walker& walker, const std::shared_ptr<Search>& search) {
 void solve_bottle2(Walker& walker) {
     auto search = std::make_shared<Search>();
     // A flask left full or half full from an earlier visit is emptied first.
-    if (bottle2.measure_count > 0) click_until(walker, tap_centre, 0);
+    if (bottle2.measure_count > 0 && !puzzles::bottle2_mixed()) click_until(walker, tap_centre, 0);
     pour_next(walker, search);
 }
 
