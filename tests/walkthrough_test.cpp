@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "resources/loc_tables.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
+#include "scene_view.h"
 #include "start_profile.h"
 #include "walkthrough.h"
 
@@ -153,6 +155,20 @@ TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
 }
 
 // A name the level lacks stops the walk at its step, before anything is clicked.
+// A damaged level file or close-up list may put a thing far beyond any screen, or at no
+// number at all: the walker then aims far off, in the same direction.
+TEST(SceneView, PlacesFarOffOrNotANumberGiveClickablePixels) {
+    level::tscene_obj spot;
+    spot.x = 1e38f;
+    spot.y = -1e38f;
+    const play::Point point = play::spot_point(spot);
+    EXPECT_GT(point.x, 1024);
+    EXPECT_LT(point.y, 0);
+    EXPECT_EQ(play::pixel(std::nanf("")), 0);
+    EXPECT_EQ(play::pixel(511.5f), 512);
+    EXPECT_EQ(play::pixel(-2.5f), -3);
+}
+
 TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
     harness::HeadlessGame game;
     game.options().frame_ms = 100;
@@ -185,8 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
                                          Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
                                          Chapter{"Chapter2Skipped", "chapter2.txt", 2, true},
+                                         Chapter{"Chapter3Solved", "chapter3.txt", 3, false},
+                                         Chapter{"Chapter3Skipped", "chapter3.txt", 3, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
+                                         Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
+                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true},
                                          Chapter{"Chapter7Solved", "chapter7.txt", 7, false},
                                          Chapter{"Chapter7Skipped", "chapter7.txt", 7, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {

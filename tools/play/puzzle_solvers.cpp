@@ -14,7 +14,9 @@ struct NamedSolver {
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
     {"osafe", solve_osafe},
+    {"luk", solve_luk},
     {"unlock", solve_unlock},
+    {"tent", solve_tent},
     {"bottle2", solve_bottle2},
 };
 

@@ -15,7 +15,9 @@ PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
 void solve_osafe(Walker& walker);
+void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_tent(Walker& walker);
 void solve_bottle2(Walker& walker);
 
 }  // namespace play

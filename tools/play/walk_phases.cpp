@@ -128,8 +128,7 @@ void find_search_objects(Walker& walker, int rounds = 400) {
                 const level::tscene_obj& object = level.search_objs[static_cast<size_t>(next)];
                 const bool spot = object.state == "star";
                 const std::string name = object.name;
-                click_at(walker, {static_cast<int>(std::lround(object.x)),
-                                  static_cast<int>(std::lround(object.y))});
+                click_at(walker, {pixel(object.x), pixel(object.y)});
                 if (spot) {
                     search_closeup(walker);
                 } else {

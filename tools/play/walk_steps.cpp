@@ -151,6 +151,9 @@ void plan_use(Walker& walker, const std::string& item, const std::string& target
     walker.wait_for(
         item + " on the pointer", quick, [item] { return is_state(item, "select"); },
         [item] { return state_of(item); });
+    // The bar closes the gap the item left in the next frames: a target in the bar is clicked
+    // where it then rests.
+    walker.pause_frames(2);
     auto watch = std::make_shared<UseWatch>();
     walker.then([watch, item, target] {
         watch->item = index_of(quest_object(item));
