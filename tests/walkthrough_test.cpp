@@ -212,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter8Solved", "chapter8.txt", 8, false},
                                          Chapter{"Chapter8Skipped", "chapter8.txt", 8, true},
                                          Chapter{"Chapter9Solved", "chapter9.txt", 9, false},
-                                         Chapter{"Chapter9Skipped", "chapter9.txt", 9, true}),
+                                         Chapter{"Chapter9Skipped", "chapter9.txt", 9, true},
+                                         Chapter{"Chapter7Solved", "chapter7.txt", 7, false},
+                                         Chapter{"Chapter7Skipped", "chapter7.txt", 7, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

@@ -20,6 +20,7 @@ const NamedSolver solvers[] = {
     {"map2", solve_map2},
     {"statue", solve_statue},
     {"maze", solve_maze},
+    {"bottle2", solve_bottle2},
 };
 
 }  // namespace

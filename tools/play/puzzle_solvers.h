@@ -21,5 +21,6 @@ void solve_tent(Walker& walker);
 void solve_map2(Walker& walker);
 void solve_statue(Walker& walker);
 void solve_maze(Walker& walker);
+void solve_bottle2(Walker& walker);
 
 }  // namespace play
