@@ -176,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
-                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
+                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
+                                         Chapter{"Chapter6Solved", "chapter6.txt", 6, false},
+                                         Chapter{"Chapter6Skipped", "chapter6.txt", 6, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

@@ -14,6 +14,7 @@ struct NamedSolver {
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
     {"unlock", solve_unlock},
+    {"photo", solve_photo},
 };
 
 }  // namespace

@@ -15,5 +15,6 @@ PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_photo(Walker& walker);
 
 }  // namespace play
