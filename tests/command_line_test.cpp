@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "app/data_lookup.h"
 #include "core/paths.h"
 #include "core/required_data.h"
@@ -191,6 +193,29 @@ TEST(DataLookup, FailingNamesEveryPlaceTried) {
             EXPECT_NE(message.find(place), std::string::npos) << message;
         }
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST(DataLookup, SaysWhatStandsWhereARequiredFileOrFolderBelongs) {
+    TempDir root;
+    const std::string program = root.path() + "bin/";
+    const std::string chosen = root.path() + "chosen";
+    harness::write_file(chosen, "a file where the folder belongs");
+    make_data(program + "data/", "text/spark.cfg");
+    ASSERT_EQ(mkfifo((program + "data/text/spark.cfg").c_str(), 0600), 0);
+    const std::string installed =
+        make_data(root.path() + "share/quillmoor/data/", "fonts/font1.zfi");
+    fs::create_directory(installed + "fonts/font1.zfi");
+    try {
+        app::find_data_folder(chosen, program);
+        FAIL() << "no place holds the data";
+    } catch (const core::RequiredDataError& error) {
+        const std::string message = error.what();
+        for (const std::string& place :
+             {chosen + "/ (not a folder)", program + "data/text/spark.cfg (not a regular file)",
+              installed + "fonts/font1.zfi (a folder, not a file)"}) {
+            EXPECT_NE(message.find(place), std::string::npos) << message;
+        }
     }
 }
 

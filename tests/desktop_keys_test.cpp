@@ -161,4 +161,14 @@ TEST(DesktopKeys, F12TwiceInOneSecondWritesTwoPicturesOfTheGameWithoutTheBars) {
     }
 }
 
+TEST(DesktopKeys, F12WithAFileWhereTheScreenshotFolderBelongsLogsWhy) {
+    MenuGame menus;
+    harness::write_file(menus.game.user_folder() + "Screenshots", "in the way");
+    menus.play({{"key 88\nwait 1", {}}});
+    const std::string log = harness::read_file(menus.game.user_folder() + "log.txt");
+    const std::string line = "Screenshot: cannot be saved in " + menus.game.user_folder() +
+                             "Screenshots/: the folder cannot be made: Not a directory\n";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+}
+
 }  // namespace

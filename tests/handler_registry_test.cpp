@@ -13,13 +13,6 @@
 
 namespace {
 
-// The handlers that code still to come registers; whoever registers one takes it off here.
-const std::set<std::string> still_to_come = {
-    // The other puzzles.
-    "puzzle_frame_luk",
-    "puzzle_frame_osafe",
-};
-
 // Called by name from the frame loop and the loading stage.
 const char* const called_by_name[] = {
     "hint_frame",    "scene_backdrop", "search_frame",         "quest_frame",
@@ -38,7 +31,7 @@ std::set<std::string> attached_names() {
     return names;
 }
 
-TEST(Handlers, EveryNameAttachedIsRegisteredExceptThoseStillToCome) {
+TEST(Handlers, EveryNameAttachedIsRegistered) {
     harness::HeadlessGame game;
     std::set<std::string> unregistered;
     std::set<std::string> attached;
@@ -51,7 +44,7 @@ TEST(Handlers, EveryNameAttachedIsRegisteredExceptThoseStillToCome) {
         return false;
     });
     ASSERT_FALSE(attached.empty());
-    EXPECT_EQ(unregistered, still_to_come);
+    EXPECT_TRUE(unregistered.empty()) << "not registered: " << *unregistered.begin();
 }
 
 }  // namespace

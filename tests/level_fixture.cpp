@@ -20,6 +20,11 @@ namespace level_fixture {
 
 namespace fs = std::filesystem;
 
+const char* const played_scene1 =
+    "2\r\ns_cup\r\n100\r\n200\r\nfound\r\ns_coin\r\n300\r\n400\r\nitem\r\n"
+    "4\r\nq_key\r\n555\r\n666\r\ninv\r\nq_door\r\n700\r\n300\r\nopen\r\n"
+    "q_chest\r\n800\r\n350\r\nstar\r\nq_lamp\r\n50\r\n60\r\nstatic\r\n";
+
 std::string fixture_folder() {
     return std::string(QUILLMOOR_SOURCE_DIR) + "/tests/fixtures/level_data/";
 }

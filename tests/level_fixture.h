@@ -9,6 +9,10 @@
 
 namespace level_fixture {
 
+// Scene 1 played a little, as its saved level file: the key q_key (at 500 in the data
+// folder's) is in the inventory at 555, the door open, the cup found.
+extern const char* const played_scene1;
+
 // The fixture's own folder, ending in '/'.
 std::string fixture_folder();
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "app/game_state.h"
 #include "core/click_penalty.h"
 #include "core/frame_state.h"
@@ -20,6 +22,7 @@
 #include "resources/music.h"
 
 using level_fixture::FixtureGame;
+using level_fixture::played_scene1;
 
 namespace {
 
@@ -27,11 +30,6 @@ namespace fs = std::filesystem;
 
 level::tlevel& scene = level::level;
 
-// Scene 1 played a little: the key is in the inventory, the door open, the cup found.
-const char* const played_scene1 =
-    "2\r\ns_cup\r\n100\r\n200\r\nfound\r\ns_coin\r\n300\r\n400\r\nitem\r\n"
-    "4\r\nq_key\r\n555\r\n666\r\ninv\r\nq_door\r\n700\r\n300\r\nopen\r\n"
-    "q_chest\r\n800\r\n350\r\nstar\r\nq_lamp\r\n50\r\n60\r\nstatic\r\n";
 const char* const played_scene10 = "0\r\n1\r\nq_frame\r\n600\r\n400\r\nopen\r\n";
 
 bool message_shows(const std::string& text) {
@@ -173,6 +171,50 @@ TEST(LevelWithoutFile, StartsEmptyIsNeverSavedAndARetryKeepsTheVolume) {
         return false;
     });
 }
+
+struct DataLevelFault {
+    const char* name;
+    void (*put_in_place)(const std::string& path);
+    const char* logged;
+};
+
+void PrintTo(const DataLevelFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DataLevelFile : public testing::TestWithParam<DataLevelFault> {};
+
+TEST_P(DataLevelFile, ThatCannotBeReadIsLoggedForWhatItIs) {
+    FixtureGame game;
+    const std::string path = game.data_folder() + "levels/scene1.cfg";
+    game.run([&](long frame) {
+        if (frame == 0) {
+            fs::remove(path);
+            GetParam().put_in_place(path);
+            frontend::start_chapter(1);
+        }
+        return frame < 2;
+    });
+    const std::string user = game.save_folder().substr(0, game.save_folder().rfind("Players/"));
+    const std::string log = harness::read_file(user + "log.txt");
+    EXPECT_NE(log.find("The level of scene1 cannot be read: " + path + " " + GetParam().logged +
+                       "; the scene starts empty"),
+              std::string::npos)
+        << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataLevelFile,
+    testing::Values(
+        DataLevelFault{"Missing", [](const std::string&) {}, "is missing"},
+        DataLevelFault{"Damaged",
+                       [](const std::string& path) { harness::write_file(path, "2\r\ns_cup\r\n"); },
+                       "is damaged: a count or an object's block is cut short or not a number"},
+        DataLevelFault{"AFolder", [](const std::string& path) { fs::create_directory(path); },
+                       "is a folder, not a file"},
+        DataLevelFault{"APipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+                       "is not a regular file"}),
+    [](const testing::TestParamInfo<DataLevelFault>& info) { return info.param.name; });
 
 TEST(LevelResume, AChapterLeftThroughThePauseMenuComesBackAsItWasLeft) {
     FixtureGame game;

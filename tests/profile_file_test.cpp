@@ -133,6 +133,17 @@ TEST_F(ProfileFile, AWriteKilledBeforeItsRenameLeavesTheOldFileReadable) {
     EXPECT_EQ(logged.find(message), logged.rfind(message)) << "logged once";
 }
 
+TEST_F(ProfileFile, ANameOfOverTwoHundredCharactersIsSavedAndListed) {
+    const std::string name(245, 'a');
+    player::profile_name = name;
+    player::reset_profile();
+    player::reached_chapter = 4;
+    ASSERT_TRUE(player::save_profile());
+    EXPECT_EQ(lines_of(player::profile_file_path(name)).at(0), "4");
+    EXPECT_TRUE(fs::is_directory(player::profile_save_folder(name)));
+    EXPECT_EQ(player::list_profiles(), std::vector<std::string>{name});
+}
+
 TEST_F(ProfileFile, TheListHoldsOnlyPlainNamesOfExactProfileFiles) {
     for (const char* file : {"Bob.cfg", "Anna.cfg", "two words.cfg", "x.y.cfg", "Cara.CFG",
                              "Dan.cfg.tmp123", "notes.txt"}) {

@@ -96,6 +96,29 @@ TEST(ProfileWindows, ATakenNameShowsTheNoticeAndChangesNothingOnDisk) {
     });
 }
 
+// With no profile yet, the name dialog comes back every frame; it stays open with the
+// reason in the message band instead of opening again over a notice nobody sees.
+TEST(ProfileWindows, AFolderInPlaceOfTheProfileFileIsNamedAndTheDialogStays) {
+    MenuGame menus;
+    fs::create_directories(menus.players() + "Anna.cfg");
+    menus.play({
+        {"type Anna\nwait 2\n" + click(at::notice_ok),
+         [&] {
+             EXPECT_TRUE(shown("wnd_mes2"));
+             EXPECT_EQ(gui::element_named("text_mes2").caption, "profile_blocked");
+             EXPECT_TRUE(shown("wnd_player"));
+             EXPECT_EQ(gui::element_named("edit_1").caption, "Anna");
+             EXPECT_TRUE(fs::is_directory(menus.players() + "Anna.cfg"));
+             EXPECT_EQ(player::profile_name, "");
+         }},
+        {"backspace\nbackspace\nbackspace\nbackspace\ntype Bea\nwait 2\nkey enter\n" + settle,
+         [&] {
+             EXPECT_EQ(player::profile_name, "Bea");
+             EXPECT_TRUE(shown("wnd_menu"));
+         }},
+    });
+}
+
 TEST(ProfileWindows, EightProfilesShowTheLimitUntilOneIsDeleted) {
     MenuGame menus;
     for (int n = 1; n <= 8; ++n)

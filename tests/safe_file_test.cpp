@@ -65,4 +65,30 @@ TEST_F(SafeFile, ReadingAMissingFileOrAFolderGivesNothing) {
     EXPECT_EQ(core::read_whole_file(folder_), std::nullopt);
 }
 
+// However long a file's name, its temporary one stays within the 255 bytes a file system
+// allows, and two long names that differ only at their ends keep apart.
+TEST_F(SafeFile, LongNamesGetTemporaryNamesWithinTheLimit) {
+    const std::string first = std::string(250, 'a') + "1.cfg";
+    const std::string second = std::string(250, 'a') + "2.cfg";
+    ASSERT_TRUE(core::write_file_atomically(path(first), "first"));
+    ASSERT_TRUE(core::write_file_atomically(path(second), "second"));
+    EXPECT_EQ(core::read_whole_file(path(first)), "first");
+    EXPECT_EQ(core::read_whole_file(path(second)), "second");
+    EXPECT_EQ(names_in_folder(), (std::set<std::string>{first, second}));
+
+    for (const char* suffix : {".tmp4194304", ".new"}) {
+        SCOPED_TRACE(suffix);
+        const std::string one = core::path_with_suffix(path(first), suffix);
+        const std::string other = core::path_with_suffix(path(second), suffix);
+        EXPECT_NE(one, other);
+        for (const std::string& made : {one, other}) {
+            EXPECT_LE(fs::path(made).filename().string().size(), 255u) << made;
+            EXPECT_TRUE(made.ends_with(suffix)) << made;
+        }
+    }
+    EXPECT_TRUE(core::is_temporary_file_name(
+        fs::path(core::path_with_suffix(path(first), ".tmp42")).filename().string()));
+    EXPECT_EQ(core::path_with_suffix(path("a.cfg"), ".new"), path("a.cfg.new"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "frontend/main_menu.h"
+#include "gui/element_list.h"
 #include "level/messages.h"
 #include "player/profile.h"
 #include "player/profile_name.h"
@@ -53,6 +54,8 @@ int SceneGame::play(std::function<bool(long frame)> step) {
             return true;
         }
         if (scene_frames == 0) level::message_ok();
+        // The second line of a start dialogue follows the first at once.
+        if (scene_frames == 1 && gui::element_named("wnd_mes").show) level::message_ok();
         return scene_frames < 0 || step(scene_frames++);
     });
 }

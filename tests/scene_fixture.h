@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the build's own data, played by the profile "Tester", who has seen every
-// tutorial note, from the first scene on, with its start message confirmed.
+// tutorial note, from the first scene on (or the chapter given), with its start message
+// confirmed (both lines of a start dialogue).
 #include <functional>
 #include <string>
 

@@ -69,6 +69,11 @@ void write_closeup_list(const level_fixture::FixtureGame& game, const std::strin
     write_data_file(game, "levels/" + list + ".cfg", out.str());
 }
 
+void remove_picture(const level_fixture::FixtureGame& game, const std::string& scene,
+                    const std::string& name) {
+    EXPECT_FALSE(fs::exists(picture_path(game, scene, name)));
+}
+
 void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
                    const std::string& name, int w, int h, std::uint32_t argb) {
     ASSERT_TRUE(fixture::write_png(picture_path(game, scene, name).string(), w, h, argb));

@@ -29,6 +29,9 @@ void write_picture(const level_fixture::FixtureGame& game, const std::string& sc
                    const std::string& name, int w, int h, std::uint32_t argb);
 void write_picture(const level_fixture::FixtureGame& game, const std::string& scene,
                    const std::string& name, int w, int h, const std::vector<std::uint32_t>& argb);
+// Takes the scene's picture of that name out of the data folder, the game's own included.
+void remove_picture(const level_fixture::FixtureGame& game, const std::string& scene,
+                    const std::string& name);
 
 // Steps played one after the other into a running scene: each is a headless-player script
 // followed by a check on the state it left.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/headless.h"
@@ -61,6 +62,31 @@ TEST(Startup, SecondRunCreatesNothingAndKeepsTheOptions) {
     ASSERT_EQ(game.run_frames(1), 0);
     EXPECT_EQ(read_file(options), players_choice);
     EXPECT_EQ(listing(game.app_data_dir()), before);
+}
+
+// Whatever has the log's name is replaced by the new log, as a save replaces its file: the
+// file a link points to is never written, and a pipe is never waited on.
+static void expect_log_replaces(const std::function<void(const std::string& log)>& put_in_place) {
+    HeadlessGame game;
+    fs::create_directories(game.user_folder());
+    const std::string log = game.user_folder() + "log.txt";
+    put_in_place(log);
+    ASSERT_EQ(game.run_frames(2), 0);
+    EXPECT_FALSE(fs::is_symlink(log));
+    ASSERT_TRUE(fs::is_regular_file(log));
+    EXPECT_NE(read_file(log).find("Data: "), std::string::npos) << read_file(log);
+}
+
+TEST(Startup, TheLogReplacesALinkAndLeavesTheFileItPointsTo) {
+    harness::TempDir elsewhere;
+    const std::string notes = elsewhere.path() + "notes.txt";
+    harness::write_file(notes, "the player's own notes");
+    expect_log_replaces([&](const std::string& log) { fs::create_symlink(notes, log); });
+    EXPECT_EQ(read_file(notes), "the player's own notes");
+}
+
+TEST(Startup, TheLogReplacesAPipe) {
+    expect_log_replaces([](const std::string& log) { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); });
 }
 
 TEST(Startup, TheFolderIsQuillmoorWhateverTheTitleSays) {

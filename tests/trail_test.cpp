@@ -102,6 +102,8 @@ TEST_P(TrailEnd, GoesOnFromTheLitTrail) {
                                       path_picture(320, 320, 300, 300, 10));
     } else if (c.path == Path::unmarked) {
         search_fixture::write_picture(game, scene_name, "trail", 320, 320, 0xFF00FFFF);
+    } else {
+        search_fixture::remove_picture(game, scene_name, "trail");
     }
     search_fixture::write_level(game, "scene10", {}, {{"q_nolazer", 600, 400, "static"}});
     Scenario scenario;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "resources/loc_tables.h"
 #include "resources/missing_assets.h"
 #include "scene_fixture.h"
+#include "scene_view.h"
 #include "start_profile.h"
 #include "walkthrough.h"
 
@@ -125,6 +127,14 @@ TEST(WalkthroughFormat, ReadsEveryStepByItsWordsAndNamesTheLineThatIsNone) {
     }
 }
 
+// A dialogue is one step, however many lines it has.
+TEST(WalkthroughFormat, ReadsTheDialogueStepByItsOneWord) {
+    const play::WalkParse walk = play::parse_walkthrough("dialogue\ndialogue ok\n");
+    ASSERT_EQ(walk.steps.size(), 1u);
+    EXPECT_EQ(walk.steps[0].kind, play::WalkStep::dialogue);
+    EXPECT_EQ(walk.error, "line 2: not a step: dialogue ok");
+}
+
 // A later chapter's walk starts on the menu of a player who has reached it, as the game
 // would have left that player: no name to type, the notes of the first chapter seen.
 TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
@@ -145,6 +155,20 @@ TEST(Walkthrough, StartsALaterChapterFromAProfileThatHasReachedIt) {
 }
 
 // A name the level lacks stops the walk at its step, before anything is clicked.
+// A damaged level file or close-up list may put a thing far beyond any screen, or at no
+// number at all: the walker then aims far off, in the same direction.
+TEST(SceneView, PlacesFarOffOrNotANumberGiveClickablePixels) {
+    level::tscene_obj spot;
+    spot.x = 1e38f;
+    spot.y = -1e38f;
+    const play::Point point = play::spot_point(spot);
+    EXPECT_GT(point.x, 1024);
+    EXPECT_LT(point.y, 0);
+    EXPECT_EQ(play::pixel(std::nanf("")), 0);
+    EXPECT_EQ(play::pixel(511.5f), 512);
+    EXPECT_EQ(play::pixel(-2.5f), -3);
+}
+
 TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
     harness::HeadlessGame game;
     game.options().frame_ms = 100;
@@ -175,8 +199,16 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
 INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                          testing::Values(Chapter{"Chapter1Solved", "chapter1.txt", 1, false},
                                          Chapter{"Chapter1Skipped", "chapter1.txt", 1, true},
+                                         Chapter{"Chapter2Solved", "chapter2.txt", 2, false},
+                                         Chapter{"Chapter2Skipped", "chapter2.txt", 2, true},
+                                         Chapter{"Chapter3Solved", "chapter3.txt", 3, false},
+                                         Chapter{"Chapter3Skipped", "chapter3.txt", 3, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
                                          Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
+                                         Chapter{"Chapter5Solved", "chapter5.txt", 5, false},
+                                         Chapter{"Chapter5Skipped", "chapter5.txt", 5, true},
+                                         Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
+                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true},
                                          Chapter{"Chapter6Solved", "chapter6.txt", 6, false},
                                          Chapter{"Chapter6Skipped", "chapter6.txt", 6, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {

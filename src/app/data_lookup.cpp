@@ -28,12 +28,28 @@ std::string folder_text(const fs::path& path) {
     return text;
 }
 
+// Empty when the path is what is wanted there, else what stands in its place.
+std::string fault_of(const std::string& path, fs::file_type wanted) {
+    std::error_code failed;
+    const fs::file_type found = fs::status(path, failed).type();
+    if (found == wanted) return "";
+    if (found == fs::file_type::not_found) return " (missing)";
+    if (found == fs::file_type::none) return " (cannot be examined: " + failed.message() + ")";
+    if (wanted == fs::file_type::directory) return " (not a folder)";
+    if (found == fs::file_type::directory) return " (a folder, not a file)";
+    return " (not a regular file)";
+}
+
 // Empty when the place holds every required file, else what it lacks.
 std::string lack_of(const std::string& place) {
-    std::error_code failed;
-    if (!fs::is_directory(place, failed)) return place + " (missing)";
+    // Without its final '/', so that a file in the folder's place is seen as that.
+    const std::string folder = place.substr(0, place.size() - 1);
+    if (std::string fault = fault_of(folder, fs::file_type::directory); !fault.empty())
+        return place + fault;
     for (const char* file : required_files) {
-        if (!fs::is_regular_file(place + file, failed)) return place + file + " (missing)";
+        const std::string path = place + file;
+        if (std::string fault = fault_of(path, fs::file_type::regular); !fault.empty())
+            return path + fault;
     }
     return "";
 }

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/screen_sequence.h"
 #include "core/frame_state.h"
+#include "core/notices.h"
 #include "core/paths.h"
 #include "core/scene_still.h"
 #include "core/screen_sequence.h"
@@ -14,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "gui/element_list.h"
+#include "level/messages.h"
 #include "player/developer_mode.h"
 #include "resources/draw_image.h"
 #include "resources/loc_tables.h"
@@ -38,6 +40,13 @@ void read_mouse() {
     core::mouse_y = engine::mouse_y();
 }
 
+// A notice waits for the band to be free, and for a scene that nothing covers, since the
+// band gives way to whatever freezes the scene.
+void show_waiting_notice() {
+    if (core::scene_frozen || gui::element_named("wnd_mes2").opacity > 0) return;
+    if (std::optional<std::string> key = core::take_notice()) level::show_quick_message(*key, 0);
+}
+
 void run_current_state() {
     switch (core::screen_state) {
         case core::state_start:
@@ -55,9 +64,11 @@ void run_current_state() {
             run_loading_stage();
             break;
         case core::state_menu:
+            show_waiting_notice();
             run_menu_state();
             break;
         case core::state_game:
+            show_waiting_notice();
             run_game_state();
             break;
         default:

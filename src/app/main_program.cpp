@@ -12,6 +12,7 @@
 #include "core/safe_file.h"
 #include "engine/app.h"
 #include "engine/screen.h"
+#include "level/save_folder.h"
 #include "player/options_file.h"
 #include "resources/images.h"
 #include "resources/loc_tables.h"
@@ -52,6 +53,8 @@ void prepare_user_folders(const std::string& base) {
         // What a write cut short by a crash left behind.
         core::remove_temporary_files(folder);
     }
+    // Saves cut short are finished or undone before anything reads a profile.
+    level::finish_interrupted_saves();
     if (!engine::file_exists(core::user_folder + "Config/options.cfg") &&
         !player::write_default_options(core::user_folder)) {
         throw core::RequiredDataError("The options file cannot be written: " + core::user_folder +

@@ -14,8 +14,9 @@ bool is_blank(char c) {
 
 }  // namespace
 
-std::optional<LineReader> LineReader::open(const std::string& path, engine::FileKind kind) {
-    std::optional<std::string> contents = read_whole_file(path, kind);
+std::optional<LineReader> LineReader::open(const std::string& path, engine::FileKind kind,
+                                           std::string* reason) {
+    std::optional<std::string> contents = read_whole_file(path, kind, reason);
     if (!contents) return std::nullopt;
     return LineReader(std::move(*contents));
 }

@@ -14,9 +14,10 @@ namespace core {
 class LineReader {
 public:
     explicit LineReader(std::string contents) : contents_(std::move(contents)) {}
-    // Nothing when the file cannot be read.
+    // Nothing when the file cannot be read; *reason, when given, then says why.
     static std::optional<LineReader> open(const std::string& path,
-                                          engine::FileKind kind = engine::FileKind::user_file);
+                                          engine::FileKind kind = engine::FileKind::user_file,
+                                          std::string* reason = nullptr);
 
     // The next line without its line break; nothing once the contents are used up. The view
     // lives as long as the reader.

@@ -1,6 +1,7 @@
 #include "core/safe_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,7 @@ namespace {
 
 bool break_before_rename = false;
 constexpr std::string_view temporary_marker = ".tmp";
+constexpr size_t longest_file_name = 255;  // bytes, on every file system the game runs on
 
 std::string folder_of(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -39,16 +41,41 @@ void sync_folder(const std::string& folder) {
     close(fd);
 }
 
+// FNV-1a, as sixteen hexadecimal digits.
+std::string hash_text(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::string& path, engine::FileKind kind) {
-    return engine::read_file(path, kind);
+std::optional<std::string> read_whole_file(const std::string& path, engine::FileKind kind,
+                                           std::string* reason) {
+    return engine::read_file(path, kind, reason);
+}
+
+std::string path_with_suffix(const std::string& path, std::string_view suffix) {
+    const size_t slash = path.find_last_of('/');
+    const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(path).substr(name_start);
+    if (name.size() + suffix.size() <= longest_file_name) return path + std::string(suffix);
+    const std::string hash = "~" + hash_text(name);
+    const size_t kept = longest_file_name - suffix.size() - hash.size();
+    return path.substr(0, name_start) + std::string(name.substr(0, kept)) + hash +
+           std::string(suffix);
 }
 
 bool write_file_atomically(const std::string& path, const std::string& contents) {
     // The process id keeps two running copies of the game off each other's temporary file;
     // one left by a crashed run is simply overwritten. No link is followed out of the folder.
-    std::string temporary = path + std::string(temporary_marker) + std::to_string(getpid());
+    const std::string temporary =
+        path_with_suffix(path, std::string(temporary_marker) + std::to_string(getpid()));
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool on_disk = write_all(fd, contents) && fsync(fd) == 0;

@@ -1,15 +1,16 @@
 #include "engine/app.h"
 
+#include <fcntl.h>
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -39,8 +40,9 @@ double virtual_clock = 0;
 struct Log {
     std::string path;
     bool on = false;
-    bool echo = false;     // every line also to standard error
-    bool started = false;  // the file is truncated by the first line of a run
+    bool echo = false;  // every line also to standard error
+    int fd = -1;        // made afresh by the first line of a run
+    bool started = false;
     std::vector<std::string> pending;
     std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
 };
@@ -60,10 +62,34 @@ void create_folders(const std::string& path) {
     }
 }
 
+// A new, empty file put in place of whatever has the log's name: a link is replaced, never
+// followed, and so is a pipe or a device. A folder stays, and the run then has no log file.
+int open_new_log(const std::string& path) {
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return -1;
+    }
+    return fd;
+}
+
 void write_log_line(const std::string& line) {
-    std::ofstream file(log_state.path, log_state.started ? std::ios::app : std::ios::trunc);
+    if (!log_state.started) log_state.fd = open_new_log(log_state.path);
     log_state.started = true;
-    if (file) file << line << '\n';
+    if (log_state.fd < 0) return;
+    // Straight to the file, so that the lines before a crash are in it.
+    const std::string text = line + '\n';
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(log_state.fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        done += static_cast<size_t>(written);
+    }
 }
 
 bool run_frame(double& previous_ms) {
@@ -260,6 +286,10 @@ double time_ms() {
 }
 
 void set_log_file(const std::string& path) {
+    if (path == log_state.path) return;
+    if (log_state.fd >= 0) ::close(log_state.fd);
+    log_state.fd = -1;
+    log_state.started = false;
     log_state.path = path;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "engine/app.h"
@@ -30,8 +31,8 @@ std::string time_stamp() {
 }
 
 // Claims a new file by creating it, so that a picture taken in the same second, or a file
-// that was already there, is never written over.
-std::string claim_file_name(const std::string& folder) {
+// that was already there, is never written over. Empty, with the reason, when it cannot.
+std::string claim_file_name(const std::string& folder, std::string& reason) {
     const std::string stamp = time_stamp();
     for (int n = 1; n < 1000; ++n) {
         std::string path = folder + stamp + (n == 1 ? "" : "_" + std::to_string(n)) + ".png";
@@ -39,9 +40,19 @@ std::string claim_file_name(const std::string& folder) {
             std::fclose(file);
             return path;
         }
-        if (errno != EEXIST) break;
+        if (errno != EEXIST) {
+            reason = "a file cannot be made there: " + std::string(std::strerror(errno));
+            return "";
+        }
     }
+    reason = "every name of this second is taken";
     return "";
+}
+
+// SDL's own message, which some of its failures leave empty.
+std::string sdl_reason(const char* what) {
+    const std::string message = SDL_GetError();
+    return message.empty() ? what : std::string(what) + ": " + message;
 }
 
 // The letterboxed part of the screen as drawn so far, scaled to the logical size.
@@ -72,17 +83,29 @@ void save_screenshot() {
     const std::string& folder = detail::state().screenshot_folder;
     if (folder.empty()) return;
     detail::batch_submit();
+    SDL_ClearError();
     SDL_Surface* picture = logical_picture();
     std::string path;
-    if (picture && dir_create(folder)) path = claim_file_name(folder);
-    const bool saved = !path.empty() && IMG_SavePNG(picture, path.c_str()) == 0;
+    std::string reason;
+    if (!picture) {
+        reason = sdl_reason("the screen cannot be read");
+    } else if (!dir_create(folder)) {
+        reason = "the folder cannot be made: " + std::string(std::strerror(errno));
+    } else {
+        path = claim_file_name(folder, reason);
+    }
+    bool saved = false;
+    if (!path.empty()) {
+        saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        if (!saved) reason = sdl_reason("the picture cannot be written");
+    }
     if (picture) SDL_FreeSurface(picture);
     if (saved) {
         detail::log("Screenshot: " + path);
         return;
     }
     if (!path.empty()) std::remove(path.c_str());
-    detail::log("Screenshot: cannot be saved in " + folder + ": " + SDL_GetError());
+    detail::log("Screenshot: cannot be saved in " + folder + ": " + reason);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/frame_state.h"
+#include "core/notices.h"
 #include "core/paths.h"
 #include "core/safe_file.h"
 #include "core/screen_sequence.h"
@@ -21,7 +22,6 @@ namespace frontend {
 
 namespace {
 
-bool write_failure_logged = false;
 bool name_refusal_logged = false;
 
 gui::ibar& music_bar() {
@@ -89,10 +89,9 @@ bool write_options() {
         .profile_name = player::profile_name,
     };
     const bool written = player::write_options_file(core::user_folder, lines);
-    if (!written && !write_failure_logged) {
-        write_failure_logged = true;
-        engine::log_line("The options could not be saved: " +
-                         player::options_path(core::user_folder));
+    if (!written) {
+        core::report_save_failure(core::SavedFile::options,
+                                  player::options_path(core::user_folder));
     }
     return written;
 }

@@ -1,8 +1,10 @@
 #include "frontend/profile_windows.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "core/notices.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "frontend/main_menu.h"
@@ -104,14 +106,27 @@ void create_profile() {
         back_to_menu();
         return;
     }
-    if (engine::file_exists(player::profile_file_path(name))) {
+    const std::string path = player::profile_file_path(name);
+    if (engine::file_exists(path)) {
+        std::error_code error;
+        // The dialog stays open over a name that can never be a player's, and says why.
+        if (!std::filesystem::is_regular_file(path, error)) {
+            core::post_notice("profile_blocked");
+            return;
+        }
         hide_window("wnd_player");
         show_window("wnd_exists");
         return;
     }
+    const std::string previous = player::profile_name;
     player::profile_name = name;
     player::reset_profile();
-    player::save_profile();
+    if (!player::save_profile()) {
+        core::post_notice("unsaved_profile");
+        player::profile_name = previous;
+        player::load_profile();
+        return;
+    }
     player::fill_profile_list();
     back_to_menu();
     empty_name_entry();

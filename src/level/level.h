@@ -74,6 +74,8 @@ public:
     int quest_count = 0;
     // The last load_level read its file whole; a scene without one is never saved.
     bool level_loaded = false;
+    // What the last failed load_level or load_progress found: the file and what is wrong.
+    std::string read_problem;
     std::string scene_name;
     int chapter = 0;
     bool skip_ready = false;

@@ -84,6 +84,9 @@ void write_table(LevelTextWriter& writer, const std::array<tscene_obj, table_cap
     }
 }
 
+constexpr const char* damaged =
+    "is damaged: a count or an object's block is cut short or not a number";
+
 bool known_mode(const std::string& mode) {
     return mode == "quest" || mode == "ispy" || mode == "trail";
 }
@@ -105,10 +108,12 @@ bool tlevel::load_level(const std::string& folder) {
     search_count = 0;
     quest_count = 0;
     const std::string path = folder + scene_name + ".cfg";
-    std::optional<LevelTextReader> reader = LevelTextReader::open(path);
+    std::string reason;
+    std::optional<LevelTextReader> reader = LevelTextReader::open(path, &reason);
     level_loaded = reader &&
                    read_table(*reader, search_objs, search_count, reset_search_object, path) &&
                    read_table(*reader, quest_objs, quest_count, reset_quest_object, path);
+    if (!level_loaded) read_problem = path + " " + (reader ? damaged : reason);
     return level_loaded;
 }
 
@@ -126,24 +131,40 @@ bool tlevel::save_level(const std::string& folder) {
 bool tlevel::load_progress() {
     const std::optional<std::string> folder = save_folder();
     if (!folder) return false;
+    read_problem.clear();
+    // Both files are read whatever the first held, and each fault is named.
+    auto note = [this](const std::string& problem) {
+        read_problem += (read_problem.empty() ? "" : ", and ") + problem;
+    };
     bool read_well = true;
-    std::optional<LevelTextReader> status = LevelTextReader::open(*folder + status_name(*this));
+    const std::string status_path = *folder + status_name(*this);
+    std::string reason;
+    std::optional<LevelTextReader> status = LevelTextReader::open(status_path, &reason);
     std::optional<std::string> saved_mode = status ? status->whole_line() : std::nullopt;
     if (saved_mode) {
         mode = *saved_mode;
     } else {
         read_well = false;
+        note(status_path + " " + (status ? "is empty" : reason));
     }
     if (!known_mode(mode)) {
+        if (saved_mode) note(status_path + " holds no play mode of the game");
         mode = "quest";
         read_well = false;
     }
-    std::optional<LevelTextReader> values =
-        LevelTextReader::open(*folder + quest_values_name(*this));
-    if (!values) return false;
+    const std::string values_path = *folder + quest_values_name(*this);
+    std::optional<LevelTextReader> values = LevelTextReader::open(values_path, &reason);
+    if (!values) {
+        note(values_path + " " + reason);
+        return false;
+    }
     for (int i = 0; i < quest_count; ++i) {
         std::optional<int> qid = values->whole_number();
-        if (!qid) return false;
+        if (!qid) {
+            note(values_path + " is damaged: quest value " + std::to_string(i + 1) +
+                 " is missing or not a whole number");
+            return false;
+        }
         quest_objs[i].qid = *qid;
     }
     return read_well;

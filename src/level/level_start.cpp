@@ -1,6 +1,7 @@
 #include "level/level_start.h"
 
 #include "core/click_penalty.h"
+#include "core/notices.h"
 #include "core/scene_still.h"
 #include "engine/app.h"
 #include "gui/element_list.h"
@@ -11,6 +12,7 @@
 #include "level/save_folder.h"
 #include "level/trail.h"
 #include "player/profile.h"
+#include "player/profile_name.h"
 #include "resources/images.h"
 #include "resources/loc_tables.h"
 #include "resources/music.h"
@@ -60,9 +62,25 @@ void fall_back_to_data_folder() {
     level.delete_ho_saves();
 }
 
+void log_unreadable_save() {
+    engine::log_line("The saved progress of " + level.scene_name +
+                     " could not be read: " + level.read_problem + "; the chapter starts anew");
+}
+
 void resume(const std::string& folder) {
-    if (!level.load_level(folder)) fall_back_to_data_folder();
-    if (!level.load_progress()) fall_back_to_data_folder();
+    bool starts_anew = false;
+    if (!level.load_level(folder)) {
+        log_unreadable_save();
+        fall_back_to_data_folder();
+        starts_anew = true;
+    }
+    if (!level.load_progress()) {
+        log_unreadable_save();
+        fall_back_to_data_folder();
+        starts_anew = true;
+    }
+    // One notice, however many of the scene's files were damaged.
+    if (starts_anew) core::post_notice("unreadable_save");
     // Its ending is played in quest mode, whatever was saved.
     if (level.scene_name == "scene10") level.mode = "quest";
 }
@@ -78,7 +96,8 @@ void show_start_message() {
 
 void start_fresh() {
     if (!level.load_level(data_levels_folder())) {
-        engine::log_line("No level file for " + level.scene_name + "; the scene starts empty");
+        engine::log_line("The level of " + level.scene_name +
+                         " cannot be read: " + level.read_problem + "; the scene starts empty");
     }
     show_start_message();
     level.delete_ho_saves();
@@ -142,14 +161,22 @@ void start_level(int chapter) {
 }
 
 void save_scene() {
-    player::save_profile();
     const std::optional<std::string> folder = save_folder();
     // What could not be loaded is not saved over the player's good copy.
-    if (!folder || !level.level_loaded) return;
+    if (!folder || !level.level_loaded) {
+        player::save_profile();
+        return;
+    }
+    // Staging in a folder that cannot be made fails, and says so.
+    ensure_folder(*folder);
     remove_stray_temporaries(*folder);
     std::vector<SaveFile> files = progress_files(level, *folder);
     files.insert(files.begin(), level_file(level, *folder));
-    write_save_files(files);
+    // Renamed last, the profile cannot show a chapter reached that the scene's files do not.
+    files.push_back({player::profile_file_path(player::profile_name), player::profile_file_text(),
+                     core::SavedFile::profile});
+    // The chapter reached and the notes seen are kept even when the scene's files cannot be.
+    if (!write_save_files(files) && !save_cut_short()) player::save_profile();
 }
 
 }  // namespace level

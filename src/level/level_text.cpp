@@ -8,9 +8,9 @@
 
 namespace level {
 
-std::optional<LevelTextReader> LevelTextReader::open(const std::string& path) {
+std::optional<LevelTextReader> LevelTextReader::open(const std::string& path, std::string* reason) {
     std::optional<core::LineReader> lines =
-        core::LineReader::open(path, engine::FileKind::level_data);
+        core::LineReader::open(path, engine::FileKind::level_data, reason);
     if (!lines) return std::nullopt;
     LevelTextReader reader("");
     reader.lines_ = std::move(*lines);

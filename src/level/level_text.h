@@ -15,8 +15,9 @@ constexpr size_t name_length = 16;
 class LevelTextReader {
 public:
     explicit LevelTextReader(std::string contents) : lines_(std::move(contents)) {}
-    // Nothing when the file cannot be read.
-    static std::optional<LevelTextReader> open(const std::string& path);
+    // Nothing when the file cannot be read; *reason, when given, then says why.
+    static std::optional<LevelTextReader> open(const std::string& path,
+                                               std::string* reason = nullptr);
 
     // A name: the first 16 characters of the line. Nothing at the end of the file.
     std::optional<std::string> name();

@@ -9,6 +9,7 @@
 #include "core/folder_tree.h"
 #include "core/line_numbers.h"
 #include "core/line_reader.h"
+#include "core/notices.h"
 #include "core/paths.h"
 #include "core/safe_file.h"
 #include "engine/app.h"
@@ -39,21 +40,11 @@ const std::array<bool*, 8> note_flags = {&player::drain_shown, &hzoom_shown, &hi
                                          &hint2_shown,         &hint3_shown, &hint4_shown,
                                          &hint5_shown,         &hint6_shown};
 
-bool save_failure_logged = false;
-
 struct ProfileValues {
     int chapter = 1;
     std::array<bool, 8> flags{};
     double play_time = 0;
 };
-
-std::string profile_file_text() {
-    std::string text = std::to_string(reached_chapter) + line_end;
-    for (const bool* flag : note_flags)
-        text += std::string(*flag ? "1" : "0") + line_end;
-    const auto seconds = static_cast<long long>(std::nearbyint(player::play_time));
-    return text + std::to_string(seconds) + line_end;
-}
 
 // A chapter or flag line: an unsigned number of which the low 8 bits count.
 std::optional<int> read_byte_line(core::LineReader& reader) {
@@ -117,12 +108,6 @@ void apply(const ProfileValues& values) {
     player::play_time = values.play_time;
 }
 
-void log_save_failure(const std::string& path) {
-    if (save_failure_logged) return;
-    save_failure_logged = true;
-    engine::log_line("The player's profile could not be saved: " + path);
-}
-
 std::string two_digits(long long value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
@@ -143,11 +128,19 @@ void reset_profile() {
     wrong_uses = 0;
 }
 
+std::string profile_file_text() {
+    std::string text = std::to_string(reached_chapter) + line_end;
+    for (const bool* flag : note_flags)
+        text += std::string(*flag ? "1" : "0") + line_end;
+    const auto seconds = static_cast<long long>(std::nearbyint(player::play_time));
+    return text + std::to_string(seconds) + line_end;
+}
+
 bool save_profile() {
     if (!plain_profile_name(profile_name)) return false;
     const std::string path = profile_file_path(profile_name);
     const bool saved = core::write_file_atomically(path, profile_file_text());
-    if (!saved) log_save_failure(path);
+    if (!saved) core::report_save_failure(core::SavedFile::profile, path);
     const std::string folder = profile_save_folder(profile_name);
     if (!engine::file_exists(folder)) engine::dir_create(folder);
     return saved;

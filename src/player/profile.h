@@ -36,9 +36,11 @@ std::string profile_save_folder(const std::string& name);
 
 // The values of a new profile.
 void reset_profile();
+// The active profile's values as its file holds them.
+std::string profile_file_text();
 // Writes the active profile's file, then creates its save folder when missing. False when
 // there is no active profile or the file could not be written; the old file then stays
-// whole and the log says so, once.
+// whole, and the log and a notice say so, once.
 bool save_profile();
 // Reads the active profile's file. A missing file (or no active profile) only sets the
 // chapter to 1; a damaged one is replaced by a new profile's file. A chapter outside 1 to

@@ -4,9 +4,11 @@
 #include "level/level_hooks.h"
 #include "puzzles/bottle2_puzzle.h"
 #include "puzzles/lazer_puzzle.h"
+#include "puzzles/luk_puzzle.h"
 #include "puzzles/map2_puzzle.h"
 #include "puzzles/maze_puzzle.h"
 #include "puzzles/micro1_puzzle.h"
+#include "puzzles/osafe_puzzle.h"
 #include "puzzles/photo_puzzle.h"
 #include "puzzles/picture_scene.h"
 #include "puzzles/puzzle_flow.h"
@@ -23,6 +25,9 @@ void register_puzzle_handlers() {
     gui::register_handler("demo_frame", demo_frame);
     gui::register_handler("demo_continue", demo_continue);
     gui::register_handler("puzzle_frame_trans", trans_frame);
+    gui::register_handler("puzzle_frame_osafe", osafe_frame);
+    gui::register_handler("puzzle_frame_luk", luk_frame);
+    gui::register_handler("puzzle_frame_unlock", unlock_frame);
     gui::register_handler("puzzle_frame_tent", tent_frame);
     gui::register_handler("puzzle_frame_photo", photo_frame);
     gui::register_handler("puzzle_frame_bottle2", bottle2_frame);
@@ -31,7 +36,6 @@ void register_puzzle_handlers() {
     gui::register_handler("puzzle_frame_lazer", lazer_frame);
     gui::register_handler("puzzle_frame_map2", map2_frame);
     gui::register_handler("puzzle_frame_micro1", micro1_frame);
-    gui::register_handler("puzzle_frame_unlock", unlock_frame);
     level::hooks.open_puzzle = open_puzzle;
 }
 

@@ -24,6 +24,9 @@ constexpr std::array fixed_keys = {
     "drain"sv,
     // the found clue
     "clue"sv, "clue1"sv, "clue2"sv,
+    // the notices of saves that failed and of a saved chapter that could not be read
+    "profile_blocked"sv, "unsaved_profile"sv, "unsaved_progress"sv, "unsaved_options"sv,
+    "unreadable_save"sv,
     // the puzzles and their picture scenes
     "repeat"sv, "diff_found"sv, "overall"sv, "scene2_start1"sv, "scene2_start2"sv,
     "scene2_demo_osafe"sv, "scene10_bro1"sv, "scene10_bro2"sv, "scene10_bro3"sv,

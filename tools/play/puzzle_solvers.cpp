@@ -13,7 +13,11 @@ struct NamedSolver {
 
 const NamedSolver solvers[] = {
     {"trans", solve_trans},
+    {"osafe", solve_osafe},
+    {"luk", solve_luk},
     {"unlock", solve_unlock},
+    {"tent", solve_tent},
+    {"map2", solve_map2},
     {"photo", solve_photo},
 };
 

@@ -14,7 +14,11 @@ using PuzzleSolver = void (*)(Walker& walker);
 PuzzleSolver solver_of(const std::string& puzzle);
 
 void solve_trans(Walker& walker);
+void solve_osafe(Walker& walker);
+void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_tent(Walker& walker);
+void solve_map2(Walker& walker);
 void solve_photo(Walker& walker);
 
 }  // namespace play

@@ -1,5 +1,6 @@
 #include "scene_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -76,6 +77,12 @@ level::tscene_obj* find_in(level::tscene_obj* objects, int count, const std::str
 
 }  // namespace
 
+int pixel(float place) {
+    constexpr float far_off = 1e6f;
+    if (std::isnan(place)) return 0;
+    return static_cast<int>(std::round(std::clamp(place, -far_off, far_off)));
+}
+
 level::tscene_obj* quest_object(const std::string& name) {
     return find_in(level.quest_objs.data(), level.quest_count, name);
 }
@@ -101,12 +108,11 @@ std::optional<Point> click_point(const level::tscene_obj& object) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
                 const float x = std::round(box.cx + dx * box.w / 10);
                 const float y = std::round(box.cy + dy * box.h / 10);
-                if (box.holds(x, y) && !covered(object, x, y))
-                    return Point{static_cast<int>(x), static_cast<int>(y)};
+                if (box.holds(x, y) && !covered(object, x, y)) return Point{pixel(x), pixel(y)};
             }
         }
     }
-    return Point{static_cast<int>(std::round(box.cx)), static_cast<int>(std::round(box.cy))};
+    return Point{pixel(box.cx), pixel(box.cy)};
 }
 
 Point arrow_towards(const level::tscene_obj& object) {
@@ -116,7 +122,7 @@ Point arrow_towards(const level::tscene_obj& object) {
 }
 
 Point spot_point(const level::tscene_obj& spot) {
-    return {static_cast<int>(std::round(spot.x - 10)), static_cast<int>(std::round(spot.y))};
+    return {pixel(spot.x - 10), pixel(spot.y)};
 }
 
 std::optional<Point> entry_point(const level::tho_item& entry) {
@@ -138,15 +144,15 @@ std::optional<Point> entry_point(const level::tho_item& entry) {
         }
     }
     if (!best) return std::nullopt;
-    return Point{static_cast<int>(level::closeup_left() + entry.x) + best->x,
-                 static_cast<int>(level::closeup_top() + entry.y) + best->y};
+    return Point{pixel(std::trunc(level::closeup_left() + entry.x)) + best->x,
+                 pixel(std::trunc(level::closeup_top() + entry.y)) + best->y};
 }
 
 Point control_centre(const std::string& control) {
     const gui::ielement& element = gui::element_named(control);
     const gui::ielement& window = *gui::element_list[static_cast<size_t>(element.owner)];
-    return {static_cast<int>(window.x + element.x + element.w / 2),
-            static_cast<int>(window.y + element.y + element.h / 2)};
+    return {pixel(std::trunc(window.x + element.x + element.w / 2)),
+            pixel(std::trunc(window.y + element.y + element.h / 2))};
 }
 
 namespace {

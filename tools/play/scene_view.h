@@ -16,6 +16,11 @@ struct Point {
     int y = 0;
 };
 
+// The nearest whole pixel to a place read from a file, which may be huge or not a number
+// (converted as it is, such a float has no int value): far off the screen is all the walker
+// needs to know of it.
+int pixel(float place);
+
 // The quest object of that name that is not gone; nullptr when there is none.
 level::tscene_obj* quest_object(const std::string& name);
 // Any quest object of that name, gone or not.

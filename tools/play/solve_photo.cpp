@@ -4,14 +4,11 @@
 // lifted aside first.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/headless.h"
-#include "engine/input.h"
 #include "puzzle_solvers.h"
 #include "puzzles/photo_puzzle.h"
 #include "resources/draw_image.h"
@@ -122,30 +119,6 @@ std::optional<Move> next_move() {
     return std::nullopt;
 }
 
-// Presses at `from`, moves the pointer to `to` a few pixels a frame and lets go there.
-void drag(Walker& walker, Point from, Point to) {
-    namespace headless = engine::headless;
-    constexpr int steps = 24;
-    auto frame = std::make_shared<int>(0);
-    walker.then([=] {
-        const int f = (*frame)++;
-        if (f == 0) {
-            headless::mouse_move(from.x, from.y);
-        } else if (f == 1) {
-            headless::mouse_press(engine::MOUSE_LEFT);
-        } else if (f - 1 <= steps) {
-            const float t = static_cast<float>(f - 1) / steps;
-            headless::mouse_move(static_cast<int>(std::lround(from.x + (to.x - from.x) * t)),
-                                 static_cast<int>(std::lround(from.y + (to.y - from.y) * t)));
-        } else {
-            headless::mouse_release(engine::MOUSE_LEFT);
-            return true;
-        }
-        return false;
-    });
-    walker.pause_frames(2);
-}
-
 void place_pieces(Walker& walker, int drags_left) {
     walker.then([&walker, drags_left] {
         if (puzzles::photo_solved()) return true;
@@ -156,7 +129,8 @@ void place_pieces(Walker& walker, int drags_left) {
         }
         const Move move = *next;
         walker.first([&walker, move, drags_left] {
-            drag(walker, move.from, move.to);
+            walker.drag(move.from, move.to, 24);
+            walker.pause_frames(2);
             place_pieces(walker, drags_left - 1);
         });
         return true;

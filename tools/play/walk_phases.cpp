@@ -26,14 +26,27 @@ const puzzles::PuzzleInfo* scene_puzzle() {
     return puzzles::puzzle_of_current_scene();
 }
 
-// A puzzle that does not open by itself opens, as for a player, with a click on its hotspot.
-void wait_for_puzzle(Walker& walker) {
+// A puzzle that does not open by itself when its quest step is done is opened as a player
+// would: by a click on its hotspot, once the scene takes clicks.
+void open_from_hotspot(Walker& walker) {
+    walker.wait_for(
+        "the puzzle window or its hotspot", usual,
+        [] {
+            const puzzles::PuzzleInfo* puzzle = scene_puzzle();
+            return puzzle && (shown(puzzle->window()) ||
+                              (scene_open() && quest_object(puzzle->quest_name())));
+        },
+        mode_and_windows);
     walker.then([&walker] {
         const puzzles::PuzzleInfo* puzzle = scene_puzzle();
-        if (puzzle && !shown(puzzle->window()) && quest_object(puzzle->quest_name()))
-            walker.first([&] { click_object(walker, puzzle->quest_name()); });
+        if (shown(puzzle->window())) return true;
+        walker.first([&] { click_object(walker, puzzle->quest_name()); });
         return true;
     });
+}
+
+void wait_for_puzzle(Walker& walker) {
+    open_from_hotspot(walker);
     walker.wait_for(
         "the puzzle window", usual,
         [] { return scene_puzzle() && opacity(scene_puzzle()->window()) == 255; },
@@ -115,8 +128,7 @@ void find_search_objects(Walker& walker, int rounds = 400) {
                 const level::tscene_obj& object = level.search_objs[static_cast<size_t>(next)];
                 const bool spot = object.state == "star";
                 const std::string name = object.name;
-                click_at(walker, {static_cast<int>(std::lround(object.x)),
-                                  static_cast<int>(std::lround(object.y))});
+                click_at(walker, {pixel(object.x), pixel(object.y)});
                 if (spot) {
                     search_closeup(walker);
                 } else {

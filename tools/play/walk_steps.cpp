@@ -70,6 +70,36 @@ void plan_ok(Walker& walker) {
     });
 }
 
+// Confirms the lines of a dialogue one by one: each OK brings up the next line in the same
+// window, until the window closes.
+void confirm_lines(Walker& walker, int lines_left = 20) {
+    walker.wait_for(
+        "the next line or the dialogue's end", usual,
+        [] { return opacity("wnd_mes") == 255 || (!shown("wnd_mes") && !core::scene_frozen); },
+        mode_and_windows);
+    walker.then([&walker, lines_left] {
+        if (!shown("wnd_mes")) return true;
+        if (lines_left == 0) {
+            walker.fail("the dialogue does not end");
+            return true;
+        }
+        walker.first([&] {
+            click_at(walker, control_centre("btn_mesok"));
+            walker.wait_for(
+                "the line to go", quick, [] { return opacity("wnd_mes") < 255; }, mode_and_windows);
+            confirm_lines(walker, lines_left - 1);
+        });
+        return true;
+    });
+}
+
+void plan_dialogue(Walker& walker) {
+    walker.wait_for(
+        "a story message to confirm", usual, [] { return opacity("wnd_mes") == 255; },
+        mode_and_windows);
+    confirm_lines(walker);
+}
+
 void plan_take(Walker& walker, const std::string& name) {
     require_object(walker, name);
     walker.wait_for(
@@ -121,6 +151,9 @@ void plan_use(Walker& walker, const std::string& item, const std::string& target
     walker.wait_for(
         item + " on the pointer", quick, [item] { return is_state(item, "select"); },
         [item] { return state_of(item); });
+    // The bar closes the gap the item left in the next frames: a target in the bar is clicked
+    // where it then rests.
+    walker.pause_frames(2);
     auto watch = std::make_shared<UseWatch>();
     walker.then([watch, item, target] {
         watch->item = index_of(quest_object(item));
@@ -312,6 +345,9 @@ void plan_step(Walker& walker, const WalkStep& step) {
     switch (step.kind) {
         case WalkStep::ok:
             plan_ok(walker);
+            break;
+        case WalkStep::dialogue:
+            plan_dialogue(walker);
             break;
         case WalkStep::take:
             plan_take(walker, step.object);

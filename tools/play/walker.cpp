@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -111,27 +112,36 @@ void Walker::wait_for(std::string what, double limit_s, std::function<bool()> co
     });
 }
 
+namespace {
+
+// A tutorial note that comes up takes the next press: a right click puts it away. True while
+// one is on screen or being put away.
+bool note_in_the_way(bool& dismissing) {
+    namespace headless = engine::headless;
+    if (dismissing) {
+        headless::mouse_release(engine::MOUSE_RIGHT);
+        dismissing = false;
+        return true;
+    }
+    if (!note_on_screen()) return false;
+    if (opacity("wnd_imes") == 255) {
+        headless::mouse_press(engine::MOUSE_RIGHT);
+        dismissing = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Walker::click(std::function<bool(int& x, int& y)> where, bool right) {
     auto phase = std::make_shared<ClickPhase>(ClickPhase::note);
     auto dismissing = std::make_shared<bool>(false);
     const int button = right ? engine::MOUSE_RIGHT : engine::MOUSE_LEFT;
     then([=, this] {
         namespace headless = engine::headless;
-        // A tutorial note that comes up takes the next click: a right click puts it away.
-        if (*dismissing) {
-            headless::mouse_release(engine::MOUSE_RIGHT);
-            *dismissing = false;
-            return false;
-        }
         switch (*phase) {
             case ClickPhase::note:
-                if (note_on_screen()) {
-                    if (opacity("wnd_imes") == 255) {
-                        headless::mouse_press(engine::MOUSE_RIGHT);
-                        *dismissing = true;
-                    }
-                    return false;
-                }
+                if (note_in_the_way(*dismissing)) return false;
                 *phase = ClickPhase::move;
                 [[fallthrough]];
             case ClickPhase::move: {
@@ -154,6 +164,34 @@ void Walker::click(std::function<bool(int& x, int& y)> where, bool right) {
                 return true;
         }
         return true;
+    });
+}
+
+void Walker::drag(Point from, Point to, int moves, int hold) {
+    // -2: a note in the way, -1: the pointer goes to the start, 0: the press, then one move
+    // a frame, the frames held still at the end, and the release.
+    auto frame = std::make_shared<int>(-2);
+    auto dismissing = std::make_shared<bool>(false);
+    then([=] {
+        namespace headless = engine::headless;
+        if (*frame == -2) {
+            if (note_in_the_way(*dismissing)) return false;
+            *frame = -1;
+        }
+        if (*frame == -1) {
+            headless::mouse_move(from.x, from.y);
+        } else if (*frame == 0) {
+            headless::mouse_press(engine::MOUSE_LEFT);
+        } else if (*frame <= moves) {
+            const double t = static_cast<double>(*frame) / moves;
+            headless::mouse_move(static_cast<int>(std::lround(from.x + (to.x - from.x) * t)),
+                                 static_cast<int>(std::lround(from.y + (to.y - from.y) * t)));
+        } else if (*frame > moves + hold) {
+            headless::mouse_release(engine::MOUSE_LEFT);
+            return true;
+        }
+        ++*frame;
+        return false;
     });
 }
 

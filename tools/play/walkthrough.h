@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scene_view.h"
+
 namespace play {
 
 class ContactSheet;
@@ -15,6 +17,7 @@ class ContactSheet;
 struct WalkStep {
     enum Kind {
         ok,        // confirm the message or found clue on screen
+        dialogue,  // confirm each line of the story dialogue on screen
         take,      // take OBJ: pick up an item lying in the scene
         use,       // use ITEM on OBJ
         closeup,   // open the close-up SPOT and find all
@@ -67,6 +70,9 @@ public:
     void wait_for(std::string what, double limit_s, std::function<bool()> condition,
                   std::function<std::string()> seen);
     void click(std::function<bool(int& x, int& y)> where, bool right = false);
+    // Presses the left button at `from`, moves the pointer to `to` over `moves` frames, holds
+    // it there `hold` frames more and lets go.
+    void drag(Point from, Point to, int moves = 8, int hold = 0);
     void then(Action action);
     // Runs `plan` now, so what it queues comes before everything queued so far.
     void first(const std::function<void()>& plan);

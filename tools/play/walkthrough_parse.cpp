@@ -27,6 +27,8 @@ bool parse_line(const std::vector<std::string>& w, WalkStep& step) {
     };
     if (is({"ok"}))
         step.kind = K::ok;
+    else if (is({"dialogue"}))
+        step.kind = K::dialogue;
     else if (is({"take", "*"})) {
         step.kind = K::take;
         step.object = w[1];
