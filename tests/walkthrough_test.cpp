@@ -214,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter9Solved", "chapter9.txt", 9, false},
                                          Chapter{"Chapter9Skipped", "chapter9.txt", 9, true},
                                          Chapter{"Chapter7Solved", "chapter7.txt", 7, false},
-                                         Chapter{"Chapter7Skipped", "chapter7.txt", 7, true}),
+                                         Chapter{"Chapter7Skipped", "chapter7.txt", 7, true},
+                                         Chapter{"Chapter6Solved", "chapter6.txt", 6, false},
+                                         Chapter{"Chapter6Skipped", "chapter6.txt", 6, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

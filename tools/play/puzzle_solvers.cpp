@@ -21,6 +21,7 @@ const NamedSolver solvers[] = {
     {"statue", solve_statue},
     {"maze", solve_maze},
     {"bottle2", solve_bottle2},
+    {"photo", solve_photo},
 };
 
 }  // namespace

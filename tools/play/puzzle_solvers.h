@@ -22,5 +22,6 @@ void solve_map2(Walker& walker);
 void solve_statue(Walker& walker);
 void solve_maze(Walker& walker);
 void solve_bottle2(Walker& walker);
+void solve_photo(Walker& walker);
 
 }  // namespace play
