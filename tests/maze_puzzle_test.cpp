@@ -45,6 +45,21 @@ TEST(MazePuzzle, TheBallFollowsThePointerAndTurnsBackFromAWallPixel) {
     EXPECT_LT(furthest, 160) << "the wall turned it back";
 }
 
+TEST(MazePuzzle, TheBallFollowsThePointerWhileTheWindowFadesIn) {
+    SceneGame game;
+    float moved_by = 0;
+    game.play([&](long frame) {
+        if (frame == 1) {
+            add_wall_map();
+            puzzle_fixture::open_as_in("scene9", "q_maze");
+        }
+        engine::headless::mouse_move(1000, static_cast<int>(puzzles::maze_screen_y(maze.ball_y)));
+        if (frame > 1) moved_by = maze.ball_x - MazePuzzle::start_x;
+        return frame < fade_frames;
+    });
+    EXPECT_GT(moved_by, 4) << "the ball did not wait for the window to show whole";
+}
+
 TEST(MazePuzzle, WonWithinEightUnitsOfTheCentre) {
     struct Case {
         float x, y;

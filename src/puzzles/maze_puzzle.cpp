@@ -55,9 +55,10 @@ void glow_on_step() {
                   resources::blend_additive, 0, 0, false, false, 0);
 }
 
-// A step towards the pointer; a wall ahead on either axis turns that axis back.
+// A step towards the pointer; a wall ahead on either axis turns that axis back. The ball
+// follows the magnet while the window fades too; only the glow waits for it to show whole.
 void step_ball(int alpha) {
-    if (maze.success_timer != 0 || alpha != 255) return;
+    if (maze.success_timer != 0) return;
     const double now = engine::time_ms();
     if (now - maze.last_step_ms <= step_interval_ms) return;
     maze.last_step_ms = now;
@@ -66,7 +67,7 @@ void step_ball(int alpha) {
                     maze_screen_x(maze.ball_x), maze_screen_y(maze.ball_y));
     float dx = std::cos(angle - std::numbers::pi_v<float>);
     float dy = std::sin(angle - std::numbers::pi_v<float>);
-    glow_on_step();
+    if (alpha == 255) glow_on_step();
     if (maze_wall_at(maze.ball_x + step_units * dx, maze.ball_y)) dx = -dx;
     if (maze_wall_at(maze.ball_x, maze.ball_y + step_units * dy)) dy = -dy;
     maze.ball_x += step_units * dx;

@@ -12,8 +12,17 @@ struct NamedSolver {
 };
 
 const NamedSolver solvers[] = {
-    {"trans", solve_trans},   {"osafe", solve_osafe}, {"luk", solve_luk},
-    {"unlock", solve_unlock}, {"tent", solve_tent},   {"lazer", solve_lazer},
+    {"trans", solve_trans},
+    {"osafe", solve_osafe},
+    {"luk", solve_luk},
+    {"unlock", solve_unlock},
+    {"tent", solve_tent},
+    {"map2", solve_map2},
+    {"statue", solve_statue},
+    {"maze", solve_maze},
+    {"bottle2", solve_bottle2},
+    {"photo", solve_photo},
+    {"lazer", solve_lazer},
 };
 
 }  // namespace

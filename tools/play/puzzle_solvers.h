@@ -18,6 +18,11 @@ void solve_osafe(Walker& walker);
 void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
 void solve_tent(Walker& walker);
+void solve_map2(Walker& walker);
+void solve_statue(Walker& walker);
+void solve_maze(Walker& walker);
+void solve_bottle2(Walker& walker);
+void solve_photo(Walker& walker);
 void solve_lazer(Walker& walker);
 
 }  // namespace play
