@@ -53,7 +53,8 @@ bool on_screen(const std::string& window) {
 
 const char* scene_mode() {
     using level::level;
-    if (level::trail.ending) {
+    // The last scene goes back to quest mode after its trail's ending, which stays marked.
+    if (level::trail.ending && level.mode == "trail") {
         // The first chapter's storm plays once the ending's flash has run its course.
         return level.chapter == 1 && level::trail.end_timer > 255 ? "storm" : "trail ending";
     }
