@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter3Solved", "chapter3.txt", 3, false},
                                          Chapter{"Chapter3Skipped", "chapter3.txt", 3, true},
                                          Chapter{"Chapter4Solved", "chapter4.txt", 4, false},
-                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true}),
+                                         Chapter{"Chapter4Skipped", "chapter4.txt", 4, true},
+                                         Chapter{"Chapter11Solved", "chapter11.txt", 11, false},
+                                         Chapter{"Chapter11Skipped", "chapter11.txt", 11, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });

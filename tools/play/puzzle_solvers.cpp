@@ -16,6 +16,7 @@ const NamedSolver solvers[] = {
     {"osafe", solve_osafe},
     {"luk", solve_luk},
     {"unlock", solve_unlock},
+    {"micro1", solve_micro1},
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ void solve_trans(Walker& walker);
 void solve_osafe(Walker& walker);
 void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_micro1(Walker& walker);
 
 }  // namespace play
