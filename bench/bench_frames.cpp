@@ -1,10 +1,7 @@
 // The cost of the game's real frames against a floor, all in one run: the whole game is played
 // headless from its first start, and at each screen of the road into chapter 1 its frames are
-// timed next to floor frames. A floor frame is the least a frame can cost on the software
-// renderer: one 1024 x 768 alpha-blended picture drawn over the screen, a typical picture in
-// that two thirds of it are opaque and a third half transparent (about 17 instructions a
-// pixel, where an opaque copy without blending costs 1.3). The output is a table
-// of each screen's frame cost as a multiple of the floor (thread CPU time, medians).
+// timed next to floor frames (see common/frame_floor.h). The output is a table of each
+// screen's frame cost as a multiple of the floor (thread CPU time, medians).
 //
 // The frames between the screens are played fast (logic and draw calls, no pixels), so the
 // whole road takes seconds. Under callgrind, "bench_frames --callgrind" collects nothing but
@@ -13,7 +10,6 @@
 //
 //     valgrind --tool=callgrind --collect-atstart=no build/bench_frames --callgrind --frames=3
 #include <unistd.h>
-#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +22,7 @@
 #include <vector>
 
 #include "app/main_program.h"
+#include "common/frame_floor.h"
 #include "core/frame_state.h"
 #include "core/random.h"
 #include "core/screen_sequence.h"
@@ -39,8 +36,7 @@
 namespace {
 
 struct Options {
-    int frames = 15;  // timed frames of each still screen
-    bool callgrind = false;
+    int frames = 15;               // timed frames of each still screen
     std::size_t screen_count = 0;  // the first ones of the road only; 0 for all
 };
 Options options;
@@ -71,65 +67,14 @@ std::size_t screen_count() {
     return options.screen_count ? options.screen_count : std::size(screens);
 }
 
-double thread_seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using bench::collect;
+using bench::median;
+using bench::thread_seconds;
 
 struct Result {
     std::vector<double> frames;  // seconds of each timed frame of the screen
     std::vector<double> floors;  // seconds of the floor frame timed just before each
     bool available = true;
-};
-
-// One frame of the floor, drawn between two of the game's frames: the game clears the screen
-// at the start of its next frame, so what the floor draws never shows.
-class Floor {
-public:
-    double run() {
-        if (!texture_) texture_ = picture();
-        engine::Sprite sprite;
-        sprite.w = 1024;
-        sprite.h = 768;
-        const double start = thread_seconds();
-        collect(true);
-        engine::batch_begin();
-        engine::set_blend_mode(engine::BlendMode::normal);
-        engine::set_colour_mode(engine::ColourMode::mix);
-        engine::draw_sprite(texture_, sprite);
-        engine::batch_end();
-        collect(false, "floor");
-        return thread_seconds() - start;
-    }
-
-    static void collect(bool on, const char* dump_name = nullptr) {
-        if (!options.callgrind) return;
-        CALLGRIND_TOGGLE_COLLECT;
-        if (!on) CALLGRIND_DUMP_STATS_AT(dump_name);
-    }
-
-private:
-    // Opaque grey with every third band of 64 columns half transparent.
-    static engine::Texture* picture() {
-        constexpr int w = 1024;
-        constexpr int h = 768;
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0x80);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            const auto column = static_cast<int>(i / 4 % w);
-            rgba[i + 3] = column / 64 % 3 == 2 ? 0x80 : 0xFF;
-        }
-        return engine::texture_from_pixels(w, h, rgba.data());
-    }
-
-    engine::Texture* texture_ = nullptr;
 };
 
 // Plays the road screen by screen from on_frame, which runs before every frame.
@@ -179,14 +124,14 @@ private:
         results[index_].floors.push_back(floor_.run());
         ++timed_;
         timing_ = true;
-        Floor::collect(true);
+        collect(true);
         frame_start_ = thread_seconds();
         return true;
     }
 
     void finish_timed_frame() {
         results[index_].frames.push_back(thread_seconds() - frame_start_);
-        Floor::collect(false, screen().name);
+        collect(false, screen().name);
         timing_ = false;
     }
 
@@ -196,7 +141,7 @@ private:
     int timed_ = 0;
     bool timing_ = false;
     double frame_start_ = 0;
-    Floor floor_;
+    bench::Floor floor_;
 };
 
 void print_table(const std::vector<Result>& results) {
@@ -232,7 +177,7 @@ bool parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--callgrind") {
-            options.callgrind = true;
+            bench::set_callgrind(true);
         } else if (argument.rfind("--screens=", 0) == 0) {
             options.screen_count =
                 std::clamp<std::size_t>(std::atoi(argument.c_str() + 10), 1, std::size(screens));

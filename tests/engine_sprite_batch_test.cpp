@@ -2,12 +2,14 @@
 // software screen, checked on its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/draw2d.h"
 #include "engine/headless.h"
 #include "engine/texture.h"
+#include "engine/turned_memory.h"
 #include "render_fixture.h"
 
 using engine::BlendMode;
@@ -119,4 +121,39 @@ TEST(SpriteBatch, AnAngleWhoseCopyMadeRoomDrawsAsBeforeWhenItComesBack) {
     ASSERT_TRUE(run_headless(run));
     EXPECT_EQ(first, pixels(0, 0, 1024, 768));
     engine::texture_delete(picture);
+}
+
+// Many large pictures turned hold no more than the turned copies' total: the copies drawn
+// longest ago, of any picture, go first, and an angle whose copy went draws as it did at first.
+TEST(SpriteBatch, TurnedCopiesOfManyPicturesStayWithinTheirTotal) {
+    constexpr int pictures = 20;  // about 4 MB of turned copy each
+    std::vector<Texture*> textures;
+    const Sprite turned = sprite_of(212, 84, 600, 600, 15, 0xFFFFFFFF);
+    std::vector<std::uint32_t> first;
+    std::size_t most = 0;
+    long frame = 0;
+    render_fixture::Run run;
+    run.frames = 3;
+    run.load = [&] {
+        for (int i = 0; i < pictures; ++i)
+            textures.push_back(pattern(600, 600));
+    };
+    run.before_frame = [&](long) {
+        most = std::max(most, engine::turned_copies_bytes());
+        if (frame == 1) first = pixels(0, 0, 1024, 768);
+    };
+    run.draw = [&] {
+        engine::fill_rect(0, 0, 1024, 768, 0x000000, 255);
+        if (frame++ == 1) {
+            for (Texture* texture : textures)
+                engine::draw_sprite(texture, turned);
+        }
+        engine::draw_sprite(textures.front(), turned);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_EQ(first, pixels(0, 0, 1024, 768));
+    EXPECT_LE(most, engine::turned_copies_budget());
+    EXPECT_GT(most, engine::turned_copies_budget() - (8u << 20));
+    for (Texture* texture : textures)
+        engine::texture_delete(texture);
 }

@@ -223,8 +223,9 @@ TEST_F(ImageSets, PreviewsLoadIntoTheirOwnLibrary) {
     load(resources::LoadCommonImages);
     load([] { resources::LoadSceneImages("scene1"); });
     load(resources::LoadPreviewImages);
-    load(resources::LoadPreviewImages);
-    EXPECT_EQ(resources::images_preview.Count(), 1) << "refilled, not appended";
+    // The diary opening again keeps them, without a load.
+    resources::LoadPreviewImages();
+    EXPECT_EQ(resources::images_preview.Count(), 1) << "kept, not appended";
     EXPECT_EQ(resources::images_preview.IndexOf("P1"), 0);
     EXPECT_EQ(resources::images_current, &resources::images_main);
     EXPECT_EQ(resources::images_scene_base, 3);

@@ -9,6 +9,7 @@
 #include "gui/screen_definitions.h"
 #include "player/profile_list.h"
 #include "resources/fonts.h"
+#include "resources/images.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
 
@@ -38,6 +39,8 @@ void run_loading_stage() {
     gui::Handler::named("read_options")();
     gui::Handler::named("back_to_menu")();
     core::screen_state = core::state_menu;
+    // Decoded while the menus show, before the diary first opens.
+    resources::PreparePreviewImages();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "resources/draw_image.h"
 #include "resources/images.h"
 #include "resources/music.h"
+#include "resources/sounds.h"
 
 namespace app {
 
@@ -44,6 +45,9 @@ void run_start_state() {
     resources::music.PlayMusic("music", true);
     resources::images_current = &resources::images_main;
     resources::LoadSplashImages();
+    // Decoded while the logos show, instead of in the frames after them.
+    resources::PrepareCommonImages();
+    resources::tsounds::PrepareSounds(core::data_folder + "sounds/");
     splash_timer = 0;
     fade_alpha = 0;
     core::screen_state = portal_exists() ? core::state_logo_portal : core::state_logo_pub;

@@ -17,6 +17,7 @@
 #include "engine/internal.h"
 #include "engine/pictures_ahead.h"
 #include "engine/screen.h"
+#include "engine/sounds_ahead.h"
 
 namespace engine {
 
@@ -217,6 +218,7 @@ bool start() {
     }
     if (callbacks.exit && !failure) callbacks.exit();
     pictures_ahead_discard();
+    sounds_ahead_discard();
     detail::sound_shutdown();
     detail::close_screen();
     detail::log("Engine shut down");

@@ -87,7 +87,10 @@ SDL_BlendMode blend_for(const Texture& texture, const detail::Quad& quad, Shape 
 inline bool onto_screen(const Texture& texture, const SourceRect& source, const Modes& modes,
                         SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
     if (!modes.screen.screen) return false;
-    if (shape == Shape::any && !detail::copyable_shape(quad)) return false;
+    if (shape == Shape::any && !detail::copyable_shape(quad)) {
+        return detail::parallelogram_shape(quad) &&
+               detail::copy_parallelogram_onto_screen(modes.screen, texture, source, blend, quad);
+    }
     detail::forget_what_it_covers(quad, blend);
     return detail::copy_onto_screen(modes.screen, texture, source, blend, quad);
 }
@@ -223,6 +226,20 @@ bool one_colour(const std::uint32_t* colours) {
     return true;
 }
 
+void quarter_or_turn(float angle, float& cosine, float& sine) {
+    if (std::fmod(angle, 90.0f) == 0) {
+        static constexpr float quarter_cos[] = {1, 0, -1, 0};
+        static constexpr float quarter_sin[] = {0, 1, 0, -1};
+        const long quarter = (std::lround(angle / 90) % 4 + 4) % 4;
+        cosine = quarter_cos[quarter];
+        sine = quarter_sin[quarter];
+        return;
+    }
+    const float radians = angle * static_cast<float>(M_PI) / 180.0f;
+    cosine = std::cos(radians);
+    sine = std::sin(radians);
+}
+
 // Any sprite: its corners moved by the offsets, then turned about its centre.
 void draw_corners(const SpritePass& pass, const Sprite& sprite) {
     const float half_w = sprite.w / 2;
@@ -235,11 +252,10 @@ void draw_corners(const SpritePass& pass, const Sprite& sprite) {
             dy[i] += sprite.offsets->dy[i];
         }
     }
-    // Unrotated sprites keep exact corners, so upright quads stay upright.
-    const bool rotated = sprite.angle != 0;
-    const float radians = sprite.angle * static_cast<float>(M_PI) / 180.0f;
-    const float c = rotated ? std::cos(radians) : 1.0f;
-    const float s = rotated ? std::sin(radians) : 0.0f;
+    // Sprites turned by whole quarters keep exact corners, so upright quads stay upright (or
+    // mirrored, turned by a half) instead of leaning by a rounding error.
+    float c, s;
+    quarter_or_turn(sprite.angle, c, s);
     const float centre_x = sprite.x + half_w;
     const float centre_y = sprite.y + half_h;
     detail::Quad quad;
@@ -265,15 +281,12 @@ void draw_corners(const SpritePass& pass, const Sprite& sprite) {
     queue(pass.texture, sprite.source ? *sprite.source : pass.whole, pass.modes, quad);
 }
 
-// A turned part of the picture in one colour, such as a frame of a strip, drawn in a window as
-// its own picture turned, so that it is smoothed as whole pictures are. Strips draw one sprite
-// a call, so the test stays out of the particles' pass.
-bool draw_turned_part(const Texture& picture, const Sprite& sprite) {
-    const SpritePass pass = pass_of(picture);
-    if (sprite.angle == 0 || !pass.turnable || !pass.modes.screen.smooth || sprite.offsets ||
-        !one_colour(sprite.vertex_colours)) {
-        return false;
-    }
+// A turned part of the picture in one colour, such as a frame of a strip or a puzzle's tile,
+// drawn as its own picture turned: from its turned copy, as whole pictures are, instead of as
+// triangles at about fifteen times the cost, and in a window smoothed as whole pictures are.
+// Out of line: particles, drawn whole, never come here.
+[[gnu::noinline]] bool draw_turned_part(const Texture& picture, const Sprite& sprite) {
+    if (sprite.offsets || !one_colour(sprite.vertex_colours)) return false;
     const Texture* part = detail::region_copy(picture, *sprite.source);
     if (!part || !detail::turnable(*part)) return false;
     SpritePass part_pass = pass_of(*part);
@@ -285,9 +298,12 @@ bool draw_turned_part(const Texture& picture, const Sprite& sprite) {
 
 void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
     std::uint32_t colour;
-    if (sprite.angle != 0 && pass.turnable && plain(pass.texture, sprite, colour) &&
-        draw_turned(pass, sprite, colour)) {
-        return;
+    if (sprite.angle != 0 && pass.turnable) {
+        if (plain(pass.texture, sprite, colour)) {
+            if (draw_turned(pass, sprite, colour)) return;
+        } else if (sprite.source && draw_turned_part(pass.texture, sprite)) {
+            return;
+        }
     }
     draw_corners(pass, sprite);
 }
@@ -295,7 +311,6 @@ void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
 }  // namespace
 
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
-    if (sprite.source && texture && can_draw() && draw_turned_part(*texture, sprite)) return;
     draw_sprites(texture, &sprite, 1);
 }
 
@@ -318,7 +333,11 @@ void fill_rect(float x, float y, float w, float h, std::uint32_t rgb, std::uint8
         quad.y[i] = p.y;
         quad.colour[i] = colour;
     }
-    detail::batch_fill(current_blend(), quad);
+    const SDL_BlendMode blend = current_blend();
+    const bool covers = blend == SDL_BLENDMODE_BLEND && alpha == 255;
+    detail::forget_what_it_covers(quad, covers ? SDL_BLENDMODE_NONE : blend);
+    if (detail::fill_onto_screen(detail::copy_target(), blend, quad)) return;
+    detail::batch_fill(blend, quad);
 }
 
 }  // namespace engine

@@ -147,19 +147,31 @@ std::optional<std::string> read_file_quietly(const std::string& path, FileKind k
     return read_checked(path, kind, why, head_bytes, check);
 }
 
-std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason) {
-    std::string why;
+namespace {
+
+std::FILE* open_stream(const std::string& path, FileKind kind, std::string& why) {
     const int fd = open_checked(path, kind, why);
-    if (fd < 0) {
-        refuse(path, why, reason);
-        return nullptr;
-    }
+    if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
         ::close(fd);
-        refuse(path, "cannot be opened as a stream", reason);
+        why = "cannot be opened as a stream";
     }
     return file;
+}
+
+}  // namespace
+
+std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason) {
+    std::string why;
+    std::FILE* file = open_stream(path, kind, why);
+    if (file == nullptr) refuse(path, why, reason);
+    return file;
+}
+
+std::FILE* open_file_quietly(const std::string& path, FileKind kind) {
+    std::string why;
+    return open_stream(path, kind, why);
 }
 
 }  // namespace engine

@@ -45,5 +45,7 @@ std::optional<std::string> read_file_quietly(const std::string& path, FileKind k
 // The same checks, for a reader that streams the file: an open stream positioned at the
 // start, or nullptr. The caller closes it with std::fclose.
 std::FILE* open_file(const std::string& path, FileKind kind, std::string* reason = nullptr);
+// The same open without a word to the log, for a worker thread, as read_file_quietly.
+std::FILE* open_file_quietly(const std::string& path, FileKind kind);
 
 }  // namespace engine

@@ -42,7 +42,8 @@ SDL_Renderer* create_software_renderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, flags);
 }
 
-SDL_Renderer* create_renderer(SDL_Window* window, bool vsync) {
+// The window's renderer, and why it is that one, for the log.
+SDL_Renderer* create_renderer(SDL_Window* window, bool vsync, std::string& why) {
     // A player who asks for the software renderer gets the window's pixels sent to the display
     // as they are, not through an OpenGL texture: that would bring back the very driver the
     // software screen stands in for.
@@ -50,12 +51,14 @@ SDL_Renderer* create_renderer(SDL_Window* window, bool vsync) {
     if (driver && SDL_strcasecmp(driver, "software") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    why = driver ? std::string("as SDL_RENDER_DRIVER asks") : "the default";
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (renderer) return renderer;
     log(std::string("Screen: no accelerated renderer (") + SDL_GetError() +
         "), using the software renderer");
+    why = "no other renderer opened";
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return create_software_renderer(window, vsync);
 }
@@ -98,7 +101,8 @@ bool open_window() {
     if (!s.window) return fail_window("Cannot open the game's window");
     SDL_SetWindowMinimumSize(s.window, 320, 240);
     apply_window_icon();
-    s.renderer = create_renderer(s.window, options.vsync);
+    std::string why;
+    s.renderer = create_renderer(s.window, options.vsync, why);
     if (!s.renderer) return fail_window("Cannot create a renderer for the window");
     SDL_RendererInfo info;
     SDL_GetRendererInfo(s.renderer, &info);
@@ -113,7 +117,7 @@ bool open_window() {
     log("Screen: " + size_text(w, h) + (options.full_screen ? " full screen" : " window") +
         (options.vsync ? ", vertical sync" : ", no vertical sync") + ", " +
         std::to_string(s.refresh_rate) + " Hz, renderer " + info.name +
-        ((info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : " (accelerated)"));
+        ((info.flags & SDL_RENDERER_SOFTWARE) ? " (software, " : " (accelerated, ") + why + ")");
     return true;
 }
 

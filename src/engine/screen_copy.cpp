@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -220,6 +221,40 @@ void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     }
 }
 
+// A blended fill, as the renderer's own fills round: each channel of the pixel below scaled by
+// (255 - alpha) / 255, rounded down, plus the colour's, itself premultiplied and rounded down.
+void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(left));
+    // The alpha byte saturates to 255; no colour channel's sum passes it.
+    const __m128i added = _mm_set1_epi32(static_cast<int>(colour | 0xFF000000u));
+    // (t + 1 + t / 256) / 256 is t / 255 rounded down for any product t of two bytes.
+    const auto scaled = [&](__m128i below) {
+        const __m128i product = _mm_mullo_epi16(below, factor);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(below, zero)),
+                                              scaled(_mm_unpackhi_epi8(below, zero)));
+        _mm_storeu_si128(at, _mm_adds_epu8(kept, added));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const std::uint32_t below = (pixels[i] >> shift & 0xFFu) * left / 255u;
+            out |= (below + (colour >> shift & 0xFFu)) << shift;
+        }
+        pixels[i] = out;
+    }
+}
+
 // Opaque: the picture's colour replaces the pixel below (its alpha is 255: nothing is left).
 void cover_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     for (int i = 0; i < count; ++i) {
@@ -243,6 +278,16 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
                   std::vector<int>& out) {
     const float per_pixel = src_len / (q1 - q0);
     out.resize(static_cast<std::size_t>(last - first));
+    // At its own size a copy's texels follow one another, unless the first centre lies so
+    // near a texel's edge that rounding could tip one of them over it.
+    const float start = src0 + (static_cast<float>(first) + 0.5f - q0);
+    const float fraction = start - std::floor(start);
+    if (per_pixel == 1 && fraction > 1.0f / 256 && fraction < 1 - 1.0f / 256) {
+        const int texel = static_cast<int>(std::floor(start));
+        for (int i = 0; i < last - first; ++i)
+            out[static_cast<std::size_t>(i)] = std::clamp(texel + i, 0, size - 1);
+        return;
+    }
     for (int p = first; p < last; ++p) {
         const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
         out[static_cast<std::size_t>(p - first)] =
@@ -256,9 +301,11 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
 void samples_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
                    std::vector<int>& texels, std::vector<int>& weights) {
     const float per_pixel = src_len / (q1 - q0);
-    const int lowest = std::clamp(static_cast<int>(std::floor(src0)), 0, size - 1);
-    const int highest =
-        std::clamp(static_cast<int>(std::ceil(src0 + src_len)) - 1, lowest, size - 1);
+    // A mirrored copy's source runs backwards, from src0 down to src0 + src_len.
+    const float low = std::min(src0, src0 + src_len);
+    const float high = std::max(src0, src0 + src_len);
+    const int lowest = std::clamp(static_cast<int>(std::floor(low)), 0, size - 1);
+    const int highest = std::clamp(static_cast<int>(std::ceil(high)) - 1, lowest, size - 1);
     texels.resize(static_cast<std::size_t>(last - first));
     weights.resize(texels.size());
     for (int p = first; p < last; ++p) {
@@ -318,6 +365,15 @@ void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
     }
 }
 
+// The texels under a row of the cut's pixels; at the picture's own size, a row of it as it is.
+void gather(const std::uint32_t* texels, int count, std::uint32_t* row) {
+    if (columns.back() - columns.front() == count - 1) {
+        std::copy_n(texels + columns.front(), count, row);
+    } else {
+        gather_row(texels, columns.data(), count, row);
+    }
+}
+
 // The tinted texels under a row of the cut's pixels. A magnified picture, whose texels each
 // show in more than one pixel, is tinted before its texels are spread over the row.
 void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_BlendMode blend,
@@ -329,13 +385,14 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     }
     // Covering in white at full alpha takes the texels as they are.
     if (blend == SDL_BLENDMODE_NONE && white_at_full_alpha(tint)) {
-        gather_row(texels, columns.data(), count, row);
+        gather(texels, count, row);
         return;
     }
-    const int first = columns.front();
-    const int last = columns.back() + 1;
+    // A mirrored copy runs through its columns backwards.
+    const int first = std::min(columns.front(), columns.back());
+    const int last = std::max(columns.front(), columns.back()) + 1;
     if (last - first >= count) {
-        gather_row(texels, columns.data(), count, row);
+        gather(texels, count, row);
         tint_row(row, count, tint);
         return;
     }
@@ -346,6 +403,28 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     gather_row(tinted_texels.data(), columns.data(), count, row);
 }
 
+std::uint32_t* screen_row(SDL_Surface* screen, int y, int left) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
+                                            static_cast<std::size_t>(y) * screen->pitch) +
+           left;
+}
+
+void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_ADD) {
+        add_row(pixels, row, count);
+    } else if (blend == SDL_BLENDMODE_BLEND) {
+        blend_row(pixels, row, count);
+    } else {
+        cover_row(pixels, row, count);
+    }
+}
+
+// Everything queued before must be on the screen before pixels are written into it.
+void flush_pending() {
+    batch_submit();
+    SDL_RenderFlush(state().renderer);
+}
+
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
 // row of the picture, indexed by the columns.
 template <typename TexelsOf>
@@ -354,9 +433,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
-    // Everything queued before must be on the screen first.
-    batch_submit();
-    SDL_RenderFlush(state().renderer);
+    flush_pending();
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
@@ -371,17 +448,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             prepare_row(texels_of(texel_row), count, tint, blend, row.data());
             prepared_row = texel_row;
         }
-        auto* pixels =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                             static_cast<std::size_t>(y) * screen->pitch) +
-            cut.left;
-        if (blend == SDL_BLENDMODE_ADD) {
-            add_row(pixels, row.data(), count);
-        } else if (blend == SDL_BLENDMODE_BLEND) {
-            blend_row(pixels, row.data(), count);
-        } else {
-            cover_row(pixels, row.data(), count);
-        }
+        write_row(screen_row(screen, y, cut.left), row.data(), count, blend);
     }
 }
 
@@ -429,8 +496,8 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
                   texel_rows, row_weights);
     rows.resize(texel_rows.size());
     std::iota(rows.begin(), rows.end(), 0);
-    const int first = columns.front();
-    const int last = std::min(picture.width, columns.back() + 2);
+    const int first = std::min(columns.front(), columns.back());
+    const int last = std::min(picture.width, std::max(columns.front(), columns.back()) + 2);
     mixed.resize(static_cast<std::size_t>(picture.width));
     const std::uint32_t* premultiplied = premultiplied_of(picture).data();
     smoothing = true;
@@ -453,7 +520,8 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
 // cost frames.
 bool magnified(const SourceRect& source, const Quad& quad) {
     constexpr float blocky = 1.5f;
-    return quad.x[1] - quad.x[0] >= blocky * source.w || quad.y[3] - quad.y[0] >= blocky * source.h;
+    return quad.x[1] - quad.x[0] >= blocky * std::fabs(source.w) ||
+           quad.y[3] - quad.y[0] >= blocky * std::fabs(source.h);
 }
 
 }  // namespace
@@ -474,6 +542,154 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
     draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
         return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
     });
+}
+
+namespace {
+
+// Where a horizontal line at y crosses the parallelogram: its leftmost and rightmost points.
+bool span_at(const Quad& quad, float y, float& left, float& right) {
+    left = std::numeric_limits<float>::max();
+    right = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const float y0 = quad.y[i], y1 = quad.y[j];
+        if ((y < std::min(y0, y1)) || (y >= std::max(y0, y1))) continue;
+        const float x = quad.x[i] + (quad.x[j] - quad.x[i]) * (y - y0) / (y1 - y0);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return left < right;
+}
+
+// The texel under each pixel of a row, stepping through the picture along the affine map.
+void gather_affine(const std::uint32_t* texels, int width, int height, float u, float v, float du,
+                   float dv, int count, std::uint32_t* row) {
+    for (int x = 0; x < count; ++x, u += du, v += dv) {
+        const int column = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
+        const int line = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+        row[x] = texels[static_cast<std::size_t>(line) * width + column];
+    }
+}
+
+// The quad's corners on a grid of 1/256 pixel, moved by whole pixels so that its first corner
+// lies in the pixel at the origin: a quad drawn elsewhere by whole pixels comes out the same.
+Quad snapped_near_origin(const Quad& quad, int& origin_x, int& origin_y) {
+    origin_x = static_cast<int>(std::floor(quad.x[0]));
+    origin_y = static_cast<int>(std::floor(quad.y[0]));
+    Quad near = quad;
+    for (int i = 0; i < 4; ++i) {
+        near.x[i] = std::nearbyint((quad.x[i] - static_cast<float>(origin_x)) * 256) / 256;
+        near.y[i] = std::nearbyint((quad.y[i] - static_cast<float>(origin_y)) * 256) / 256;
+    }
+    return near;
+}
+
+}  // namespace
+
+bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& picture,
+                                    const SourceRect& source, SDL_BlendMode blend,
+                                    const Quad& drawn) {
+    int origin_x, origin_y;
+    const Quad quad = snapped_near_origin(drawn, origin_x, origin_y);
+    // The picture's x axis runs along the top edge, its y axis down the left one.
+    const float ax = quad.x[1] - quad.x[0], ay = quad.y[1] - quad.y[0];
+    const float bx = quad.x[3] - quad.x[0], by = quad.y[3] - quad.y[0];
+    const float det = ax * by - ay * bx;
+    if (!target.screen || picture.pixels.empty() || det == 0) return false;
+    const Quad bounds{{std::min({quad.x[0], quad.x[1], quad.x[2], quad.x[3]}),
+                       std::max({quad.x[0], quad.x[1], quad.x[2], quad.x[3]})},
+                      {std::min({quad.y[0], quad.y[1], quad.y[2], quad.y[3]}), 0, 0,
+                       std::max({quad.y[0], quad.y[1], quad.y[2], quad.y[3]})},
+                      {}};
+    const SourceRect size{0, 0, std::fabs(source.w), std::fabs(source.h)};
+    if (target.smooth && magnified(size, bounds)) return false;
+    if (!target.rasterise) return true;
+    const SDL_Rect& clip = render().clip_rect;
+    const int clip_left = clip.x - origin_x, clip_right = clip.x + clip.w - origin_x;
+    const int top = std::max(clip.y - origin_y, static_cast<int>(std::lround(bounds.y[0])));
+    const int bottom =
+        std::min(clip.y + clip.h - origin_y, static_cast<int>(std::lround(bounds.y[3])));
+    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
+    // Texels a pixel to the right and a pixel down.
+    const float du = source.w * by / det, dv = -source.h * ay / det;
+    const float u_per_y = -source.w * bx / det, v_per_y = source.h * ax / det;
+    const bool level = quad.y[0] == quad.y[1];
+    static std::vector<std::uint32_t> row;
+    flush_pending();
+    for (int y = top; y < bottom; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        float left, right;
+        if (!span_at(quad, centre, left, right)) continue;
+        const int first = std::max(clip_left, static_cast<int>(std::lround(left)));
+        const int last = std::min(clip_right, static_cast<int>(std::lround(right)));
+        if (first >= last) continue;
+        const int count = last - first;
+        row.resize(static_cast<std::size_t>(count));
+        const float px = static_cast<float>(first) + 0.5f - quad.x[0];
+        const float py = centre - quad.y[0];
+        gather_affine(premultiplied, picture.width, picture.height,
+                      source.x + du * px + u_per_y * py, source.y + dv * px + v_per_y * py, du, dv,
+                      count, row.data());
+        const Tint tint = tint_of(level ? colour_at(quad, centre) : quad.colour[0]);
+        if (blend != SDL_BLENDMODE_NONE || !white_at_full_alpha(tint)) {
+            tint_row(row.data(), count, tint);
+        }
+        write_row(screen_row(target.screen, y + origin_y, first + origin_x), row.data(), count,
+                  blend);
+    }
+    return true;
+}
+
+bool fill_onto_screen(const CopyTarget& target, SDL_BlendMode blend, const Quad& quad) {
+    if (!target.screen || mirrored(quad)) return false;
+    const Cut cut = cut_to_clip(quad);
+    if (!target.rasterise || cut.left >= cut.right || cut.top >= cut.bottom) return true;
+    // The colour as a premultiplied texel of a picture in one colour, tinted by nothing.
+    const SDL_Color colour = quad.colour[0];
+    const auto premultiplied = [&colour](Uint8 channel) {
+        return static_cast<std::uint32_t>(channel) * colour.a / 255u;
+    };
+    const std::uint32_t texel = static_cast<std::uint32_t>(255 - colour.a) << 24 |
+                                premultiplied(colour.r) << 16 | premultiplied(colour.g) << 8 |
+                                premultiplied(colour.b);
+    if (blend == SDL_BLENDMODE_BLEND && colour.a == 255) blend = SDL_BLENDMODE_NONE;
+    static std::vector<std::uint32_t> row;
+    const int count = cut.right - cut.left;
+    row.assign(static_cast<std::size_t>(count), texel);
+    flush_pending();
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        std::uint32_t* pixels = screen_row(target.screen, y, cut.left);
+        if (blend == SDL_BLENDMODE_BLEND) {
+            fill_row(pixels, count, texel & 0xFFFFFFu, 255u - colour.a);
+        } else {
+            write_row(pixels, row.data(), count, blend);
+        }
+    }
+    return true;
+}
+
+bool copy_mirrored_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    Quad upright = quad;
+    SourceRect backwards = source;
+    if (quad.x[1] < quad.x[0]) {
+        std::swap(upright.x[0], upright.x[1]);
+        std::swap(upright.x[3], upright.x[2]);
+        backwards.x += backwards.w;
+        backwards.w = -backwards.w;
+    }
+    if (quad.y[3] < quad.y[0]) {
+        // The colours go with the corners: a gradient still runs from the quad's top.
+        std::swap(upright.y[0], upright.y[3]);
+        std::swap(upright.y[1], upright.y[2]);
+        std::swap(upright.colour[0], upright.colour[3]);
+        std::swap(upright.colour[1], upright.colour[2]);
+        backwards.y += backwards.h;
+        backwards.h = -backwards.h;
+    }
+    if (!takes(target, upright, picture)) return false;
+    if (target.rasterise) draw_copy(target, picture, backwards, blend, upright);
+    return true;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/batch.h"
@@ -45,14 +46,52 @@ inline bool left_to_renderer(const Quad& quad, float source_w, float source_h,
 // under its centre. False when the target has no screen, or the quad is one that the renderer
 // copies as fast, and the quad must go to the renderer. Inline, as it decides for every
 // particle.
+// A mirrored quad, whose right edge lies left of its left or whose bottom lies above its top
+// (a sprite of negative size), is drawn as the same copy read backwards (see draw_mirrored);
+// the renderer's own mirrored copies cost more than ten times as much.
+bool copy_mirrored_onto_screen(const CopyTarget& target, const Texture& picture,
+                               const SourceRect& source, SDL_BlendMode blend, const Quad& quad);
+
+inline bool mirrored(const Quad& quad) {
+    return quad.x[1] < quad.x[0] || quad.y[3] < quad.y[0];
+}
+
 inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (mirrored(quad)) return copy_mirrored_onto_screen(target, picture, source, blend, quad);
     if (!takes(target, quad, picture) || left_to_renderer(quad, source.w, source.h, blend)) {
         return false;
     }
     if (target.rasterise) draw_copy(target, picture, source, blend, quad);
     return true;
 }
+
+// A quad whose opposite sides are parallel and as long: a sprite turned, sheared or swaying,
+// whose texels map onto the screen by one affine map. Its corners are of one colour, or, when
+// its top and bottom lie level, its top corners of one colour and its bottom ones of another.
+inline bool parallelogram_shape(const Quad& quad) {
+    constexpr float same = 1.0f / 64;
+    const auto word = [&quad](int corner) {
+        return std::bit_cast<std::uint32_t>(quad.colour[corner]);
+    };
+    const bool parallel = std::fabs((quad.x[1] - quad.x[0]) - (quad.x[2] - quad.x[3])) <= same &&
+                          std::fabs((quad.y[1] - quad.y[0]) - (quad.y[2] - quad.y[3])) <= same;
+    const bool level = quad.y[0] == quad.y[1] && quad.y[3] == quad.y[2];
+    return parallel && word(0) == word(1) && word(3) == word(2) && (level || word(0) == word(3));
+}
+
+// Draws a parallelogram row by row straight onto the target's screen, each row cut to the clip
+// rectangle and each pixel taking the texel under its centre, as the triangles would at about
+// fifteen times the cost. False when the target has no screen, or smooths the quad as the
+// renderer does, and the quad must go to the renderer.
+bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& picture,
+                                    const SourceRect& source, SDL_BlendMode blend,
+                                    const Quad& quad);
+
+// An upright fill in one colour, blended, added or opaque, written straight onto the target's
+// screen, cut to the clip rectangle; the renderer's own blended fills cost about twice a
+// blended copy. False when the target has no screen and the fill goes to the renderer.
+bool fill_onto_screen(const CopyTarget& target, SDL_BlendMode blend, const Quad& quad);
 
 // A plain sprite of the picture turned and scaled alike both ways by `scale`, in one colour,
 // drawn straight onto the headless screen when less than half of its turned copy would show

@@ -163,7 +163,7 @@ Sound* sound_load(const std::string& path, int voices) {
     sound->name = file_name(path);
     sound->voices.resize(static_cast<std::size_t>(std::max(voices, 1)));
     detail::Pcm pcm;
-    if (!detail::decode_ogg(path, pcm)) {
+    if (!detail::sound_ahead_take(path, pcm) && !detail::decode_ogg(path, pcm)) {
         detail::log("Sound: cannot decode \"" + path + "\", it plays silently");
     } else {
         if (pcm.damaged) detail::log_damaged_sound(path);

@@ -32,13 +32,14 @@ OggReader::~OggReader() {
     if (open_) ov_clear(file_.get());
 }
 
-bool OggReader::open(const std::string& path) {
+bool OggReader::open(const std::string& path, bool quietly) {
     if (open_) {
         ov_clear(file_.get());
         open_ = false;
     }
     damaged_ = false;
-    std::FILE* source = open_file(path, FileKind::sound);
+    std::FILE* source =
+        quietly ? open_file_quietly(path, FileKind::sound) : open_file(path, FileKind::sound);
     if (source == nullptr) return false;
     // From here on the decoder owns the stream, unless it refuses it.
     if (ov_open(source, file_.get(), nullptr, 0) != 0) {
@@ -93,10 +94,10 @@ bool OggReader::rewind() {
     return open_ && ov_pcm_seek(file_.get(), 0) == 0;
 }
 
-bool decode_ogg(const std::string& path, Pcm& pcm) {
+bool decode_ogg(const std::string& path, Pcm& pcm, bool quietly) {
     pcm = Pcm{};
     OggReader reader;
-    if (!reader.open(path)) return false;
+    if (!reader.open(path, quietly)) return false;
     pcm.channels = reader.channels();
     pcm.rate = reader.rate();
 

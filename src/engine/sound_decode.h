@@ -20,7 +20,8 @@ public:
     OggReader& operator=(const OggReader&) = delete;
 
     // False when the file is missing, is no Ogg Vorbis file or has more than two channels.
-    bool open(const std::string& path);
+    // Quietly, it says nothing to the log of a file it cannot open (see open_file_quietly).
+    bool open(const std::string& path, bool quietly = false);
     bool is_open() const { return open_; }
     int channels() const { return channels_; }
     int rate() const { return rate_; }
@@ -51,7 +52,11 @@ struct Pcm {
 };
 
 // Decodes a whole file; false when it cannot be opened or holds no samples.
-bool decode_ogg(const std::string& path, Pcm& pcm);
+bool decode_ogg(const std::string& path, Pcm& pcm, bool quietly = false);
+
+// The samples of `path` decoded ahead (sounds_ahead.h), waiting for the decoding to end first;
+// false when the file was not decoded ahead or could not be, and is decoded in the usual way.
+bool sound_ahead_take(const std::string& path, Pcm& pcm);
 
 // Says in the log, once for each file however often it is played, that a sound stops short
 // where its file is damaged. Main thread only.

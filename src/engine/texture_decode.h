@@ -16,8 +16,8 @@ struct DecodedPicture {
     std::vector<std::uint8_t> rgba;
 };
 
-// Hears how far decoding has come, in pixels, each time the decoder reads on; false stops the
-// decoding, which then fails.
+// Hears how far decoding has come, in pixels, each time the decoder reads on, and may hold it
+// back there; false (the caller stops) lets the decoder read the rest of the picture at once.
 using DecodePace = std::function<bool(std::size_t pixels)>;
 
 // How much of a picture file is looked at before it is read whole: a PNG's size stands in

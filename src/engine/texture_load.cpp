@@ -117,12 +117,10 @@ std::size_t paced_read(SDL_RWops* stream, void* out, std::size_t size, std::size
     if (size == 0) return 0;
     const std::size_t objects = std::min(count, (source.bytes.size() - source.at) / size);
     const std::size_t end = source.at + objects * size;
-    // The pixels come out about as fast as the file is read. Stopped, the decoder finds
-    // nothing but zeros, which it refuses at once.
-    if (!source.pace(source.pixels * end / source.bytes.size())) {
-        std::fill_n(static_cast<char*>(out), size * count, 0);
-        return 0;
-    }
+    // The pixels come out about as fast as the file is read. Stopped, the decoder reads the
+    // rest of the picture at once: a read cut short would have it print its error on the
+    // standard error stream.
+    source.pace(source.pixels * end / source.bytes.size());
     std::copy_n(source.bytes.data() + source.at, objects * size, static_cast<char*>(out));
     source.at = end;
     return objects;

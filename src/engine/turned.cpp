@@ -16,8 +16,19 @@ namespace engine::detail {
 namespace {
 
 // Each picture keeps turned copies up to this many bytes, the least recently used going
-// first: all the angles of a particle picture fit, a few of a large glow.
+// first: all the angles of a particle picture fit, a few of a large glow. All pictures
+// together keep up to the total, again dropping the copies drawn longest ago first, so that a
+// scene turning many large pictures (a puzzle's tiles) does not grow without bound.
 constexpr std::size_t bytes_per_picture = 16u << 20;
+constexpr std::size_t bytes_in_total = 64u << 20;
+
+// Every picture's turned copies, for the total bound. Never destroyed, as pictures may outlive
+// the statics at exit.
+std::vector<TurnedCopies*>& all_copies() {
+    static auto* all = new std::vector<TurnedCopies*>;
+    return *all;
+}
+std::size_t total_bytes = 0;
 
 int steps_of(const Texture& texture) {
     const int side = std::max(texture.width, texture.height);
@@ -82,18 +93,49 @@ TurnedCopies::TurnedCopies(const Texture& picture)
     for (int step = quarter; step < steps_; step += 2 * quarter) {
         by_step_[static_cast<std::size_t>(step)].turned.odd_quarter = true;
     }
+    all_copies().push_back(this);
+}
+
+TurnedCopies::~TurnedCopies() {
+    total_bytes -= bytes_;
+    std::vector<TurnedCopies*>& all = all_copies();
+    all.erase(std::find(all.begin(), all.end(), this));
+}
+
+TurnedCopies::Copy* TurnedCopies::oldest() {
+    Copy* oldest = nullptr;
+    for (Copy& copy : by_step_) {
+        if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+    }
+    return oldest;
+}
+
+void TurnedCopies::drop(Copy& copy) {
+    const std::size_t bytes = bytes_of(*copy.texture);
+    bytes_ -= bytes;
+    total_bytes -= bytes;
+    copy.texture.reset();
+    copy.turned.texture = nullptr;
 }
 
 void TurnedCopies::make_room(std::size_t needed) {
     while (bytes_ + needed > bytes_per_picture) {
-        Copy* oldest = nullptr;
-        for (Copy& copy : by_step_) {
-            if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+        Copy* oldest_here = oldest();
+        if (!oldest_here) break;
+        drop(*oldest_here);
+    }
+    while (total_bytes + needed > bytes_in_total) {
+        TurnedCopies* owner = nullptr;
+        Copy* oldest_anywhere = nullptr;
+        for (TurnedCopies* copies : all_copies()) {
+            Copy* candidate = copies->oldest();
+            if (candidate && (!oldest_anywhere || candidate->used < oldest_anywhere->used)) {
+                owner = copies;
+                oldest_anywhere = candidate;
+            }
         }
-        if (!oldest) return;
-        bytes_ -= bytes_of(*oldest->texture);
-        oldest->texture.reset();
-        oldest->turned.texture = nullptr;
+        if (!owner) return;
+        owner->drop(*oldest_anywhere);
     }
 }
 
@@ -102,6 +144,7 @@ void TurnedCopies::make(const Texture& picture, int step) {
     std::unique_ptr<Texture> made(make_turned(picture, turn_at(picture, step)));
     make_room(bytes_of(*made));
     bytes_ += bytes_of(*made);
+    total_bytes += bytes_of(*made);
     copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
                    copy.turned.odd_quarter};
     copy.texture = std::move(made);
@@ -160,8 +203,22 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
 TurnedCopies& turned_copies(const Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
-    ++gpu.turned->uses_;
+    ++TurnedCopies::uses_;
     return *gpu.turned;
 }
 
+unsigned long TurnedCopies::uses_ = 0;
+
 }  // namespace engine::detail
+
+namespace engine {
+
+std::size_t turned_copies_bytes() {
+    return detail::total_bytes;
+}
+
+std::size_t turned_copies_budget() {
+    return detail::bytes_in_total;
+}
+
+}  // namespace engine

@@ -30,6 +30,9 @@ struct TurnStep {
 class TurnedCopies {
 public:
     explicit TurnedCopies(const Texture& picture);
+    ~TurnedCopies();
+    TurnedCopies(const TurnedCopies&) = delete;
+    TurnedCopies& operator=(const TurnedCopies&) = delete;
 
     // The picture turned clockwise by angle degrees, rounded to the nearest step, centred where
     // the picture's centre was. Valid until the next call.
@@ -54,13 +57,16 @@ private:
     friend bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
     void make(const Texture& picture, int step);
     void make_room(std::size_t needed);
+    Copy* oldest();
+    void drop(Copy& copy);
 
     std::vector<Copy> by_step_;
     int steps_;
     unsigned mask_;  // steps - 1
     float steps_per_degree_;
     std::size_t bytes_ = 0;
-    unsigned long uses_ = 0;
+    // Counts lookups of every picture's copies, so that the oldest of them all can go first.
+    static unsigned long uses_;
 };
 
 struct TurnedCopiesDeleter {
@@ -84,8 +90,8 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
 // Whether a picture can have turned copies: its pixels are on the CPU side and stay as they are.
 bool turnable(const Texture& texture);
 // The turned copies of a turnable picture, made empty at the first call. The copies looked up
-// until the next call count as used at the same time, the least recently used going first when
-// they outgrow their bound.
+// until the next call count as used at the same time, the least recently used, of this picture
+// or of any, going first when they outgrow their bounds.
 TurnedCopies& turned_copies(const Texture& texture);
 
 }  // namespace engine::detail

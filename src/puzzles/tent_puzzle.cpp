@@ -21,7 +21,6 @@ namespace {
 
 // The picture's extent: 600 x 500 round the screen's centre.
 constexpr float lens_left = 212, lens_top = 134, lens_width = 600, lens_height = 500;
-constexpr float lens_size = 96;
 
 const PuzzleInfo& info() {
     return *puzzle_of_quest("q_tent");
@@ -38,18 +37,19 @@ bool over_picture() {
     return gui::hit_rect(false, lens_left, lens_top, lens_width, lens_height);
 }
 
-// The lens shows the altered picture a little above and left of the pointer's tip.
 void draw_lens_view(int alpha) {
-    resources::DrawImagePartEx("p_pic2", mouse_x() - 280, mouse_y() - 164, mouse_x() - 20,
-                               mouse_y() - 32, lens_size, lens_size, 0,
+    const TentLensView view = tent_lens_view(mouse_x(), mouse_y());
+    resources::DrawImagePartEx("p_pic2", view.source_x, view.source_y, view.centre_x, view.centre_y,
+                               tent_lens_size, tent_lens_size, 0,
                                resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal);
 }
 
 void draw_lens_rim(int alpha) {
+    const TentLensView view = tent_lens_view(mouse_x(), mouse_y());
     resources::DrawImageEx("p_sel3", resources::WithAlpha(0x44FFFFFF, alpha),
-                           resources::blend_additive, mouse_x() - 20, mouse_y() - 32, 0, 1, 1);
+                           resources::blend_additive, view.centre_x, view.centre_y, 0, 1, 1);
     resources::DrawImageEx("p_sel2", resources::WithAlpha(0xFFFFFFFF, alpha),
-                           resources::blend_normal, mouse_x() - 20, mouse_y() - 32, 0, 1, 1);
+                           resources::blend_normal, view.centre_x, view.centre_y, 0, 1, 1);
 }
 
 void draw_shadowed(const std::string& text, float x, float y, resources::TColourPair colours,

@@ -57,15 +57,27 @@ void LoadCommonImages() {
     end_loading();
 }
 
-// The chapter's start plays for seconds before the scene loads: time enough to decode its
-// pictures a little each frame, where loading them all at once would stall a frame.
-void PrepareSceneImages(const std::string& scene_name) {
-    const std::string folder = images_folder() + scene_name + "/";
+namespace {
+
+// The files of a folder, decoded ahead a share each frame.
+void prepare_folder(const std::string& folder) {
     const TF_list files = ListFiles(folder + "*.*");
     std::vector<std::string> paths;
     for (int i = 0; i < files.count; ++i)
         paths.push_back(folder + files.names[i]);
     engine::pictures_ahead_start(std::move(paths));
+}
+
+}  // namespace
+
+void PrepareCommonImages() {
+    prepare_folder(images_folder());
+}
+
+// The chapter's start plays for seconds before the scene loads: time enough to decode its
+// pictures a little each frame, where loading them all at once would stall a frame.
+void PrepareSceneImages(const std::string& scene_name) {
+    prepare_folder(images_folder() + scene_name + "/");
 }
 
 // The scene folders load after the shared set, so cutting back to the base removes exactly
@@ -79,7 +91,14 @@ void LoadSceneImages(const std::string& scene_name) {
     end_loading();
 }
 
+void PreparePreviewImages() {
+    prepare_folder(images_folder() + "preview/");
+}
+
+// The folder's pictures never change while the game runs, so the diary keeps the ones it
+// loaded the first time it opened.
 void LoadPreviewImages() {
+    if (images_preview.Count() > 0) return;
     begin_loading();
     images_preview.Clear();
     images_current = &images_preview;

@@ -47,11 +47,17 @@ extern int images_scene_base;
 void LoadImageFolder(const std::string& folder, bool keep_base);
 void LoadSplashImages();
 void LoadCommonImages();
+// Starts decoding the shared pictures that LoadCommonImages will load, a share each frame of
+// the logos, so that the loading takes them decoded.
+void PrepareCommonImages();
 // Starts decoding the scene's pictures ahead, for the LoadSceneImages to come.
 void PrepareSceneImages(const std::string& scene_name);
 // Takes what was decoded ahead and loads the rest; nothing decoded ahead is kept after it.
 void LoadSceneImages(const std::string& scene_name);
+// Loads the chapters' pictures of the diary once.
 void LoadPreviewImages();
+// Starts decoding them a share each frame, so that the diary opens without decoding them.
+void PreparePreviewImages();
 // Frees every picture of both libraries and whatever was decoded ahead; the program calls it
 // once the engine has shut down, so that nothing the game loaded is left unreleased at exit.
 void ReleaseImages();

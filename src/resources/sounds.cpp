@@ -1,10 +1,12 @@
 #include "resources/sounds.h"
 
 #include <string_view>
+#include <vector>
 
 #include "core/paths.h"
 #include "engine/app.h"
 #include "engine/sound.h"
+#include "engine/sounds_ahead.h"
 #include "resources/file_list.h"
 #include "resources/missing_assets.h"
 
@@ -41,11 +43,30 @@ float engine_volume(int volume) {
 
 }  // namespace
 
-void tsounds::LoadSounds(const std::string& folder) {
+namespace {
+
+// The effects of the folder in listing order, as many as the bank holds.
+std::vector<std::string> effect_files(const std::string& folder) {
     const TF_list files = ListFiles(folder + "*.*");
-    for (int i = 0; i < files.count && count < capacity; ++i) {
-        const std::string& file = files.names[i];
-        if (is_ambience_file(file)) continue;
+    std::vector<std::string> effects;
+    for (int i = 0; i < files.count && effects.size() < tsounds::capacity; ++i) {
+        if (!is_ambience_file(files.names[i])) effects.push_back(files.names[i]);
+    }
+    return effects;
+}
+
+}  // namespace
+
+void tsounds::PrepareSounds(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const std::string& file : effect_files(folder))
+        paths.push_back(folder + file);
+    engine::sounds_ahead_start(std::move(paths));
+}
+
+void tsounds::LoadSounds(const std::string& folder) {
+    for (const std::string& file : effect_files(folder)) {
+        if (count >= capacity) break;
         tsound& entry = entries[count];
         entry.sound = engine::sound_load(folder + file, effect_voices);
         entry.name = StripExtension(file);

@@ -24,6 +24,9 @@ public:
     // Adds the folder's files in listing order, except the scene ambience loops "scene1.ogg"
     // to "scene12.ogg" (case-sensitive). Files beyond the bank's capacity are left out.
     void LoadSounds(const std::string& folder);
+    // Starts decoding the effects that LoadSounds will load, on a worker thread, so that the
+    // loading takes them decoded.
+    static void PrepareSounds(const std::string& folder);
     // The first entry named exactly `name`; 0 when there is none.
     int IndexOfSound(const std::string& name) const;
     // A scene name ("scene1" to "scene12") replaces the ambience loop, which streams at the

@@ -16,6 +16,9 @@ const NamedSolver solvers[] = {
     {"osafe", solve_osafe},
     {"luk", solve_luk},
     {"unlock", solve_unlock},
+    {"tent", solve_tent},
+    {"map2", solve_map2},
+    {"statue", solve_statue},
     {"micro1", solve_micro1},
 };
 

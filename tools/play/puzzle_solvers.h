@@ -17,6 +17,9 @@ void solve_trans(Walker& walker);
 void solve_osafe(Walker& walker);
 void solve_luk(Walker& walker);
 void solve_unlock(Walker& walker);
+void solve_tent(Walker& walker);
+void solve_map2(Walker& walker);
+void solve_statue(Walker& walker);
 void solve_micro1(Walker& walker);
 
 }  // namespace play

@@ -1,0 +1,245 @@
+// The cost of every frame a player sees over a whole chapter: the chapter's walkthrough
+// (tests/walkthroughs/chapterN.txt) played headless and drawn, from the first start to the diary
+// after the chapter, each frame timed and put down to the mode it showed, next to a floor frame
+// (see common/frame_floor.h). The output is a table of each mode's median and worst frame as a
+// multiple of the floor (thread CPU time), and the longest frames after the first.
+//
+// Under callgrind, "bench_chapters --callgrind" collects nothing but the timed frames and the
+// floors and dumps the counts after each one under its mode's name, for bench/chapter_cost.sh
+// to add up into the same table in instructions. "--shots=DIR" writes the 10th and the 100th
+// frame of each mode there ("quest-10.png"), the same in every run, to compare the pictures
+// before and after a change to the drawing.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_program.h"
+#include "common/frame_floor.h"
+#include "core/frame_state.h"
+#include "core/random.h"
+#include "core/screen_sequence.h"
+#include "engine/headless.h"
+#include "engine/turned_memory.h"
+#include "level/level.h"
+#include "level/trail.h"
+#include "player/profile.h"
+#include "puzzles/puzzle_table.h"
+#include "scene_view.h"
+#include "start_profile.h"
+#include "walkthrough.h"
+
+namespace {
+
+using bench::median;
+using bench::thread_seconds;
+
+// The modes of the table, in the order a chapter shows them.
+const char* const modes[] = {
+    "quest",  "under a message", "close-up",     "puzzle", "picture after the puzzle",
+    "search", "trail",           "trail ending", "storm",  "diary"};
+// Frames outside the chapter's modes: the logos, the loading, the menus on the way in.
+constexpr const char* other_screens = "start-up and menus";
+
+bool on_screen(const std::string& window) {
+    return play::shown(window) && play::opacity(window) > 0;
+}
+
+const char* scene_mode() {
+    using level::level;
+    if (level::trail.ending) {
+        // The first chapter's storm plays once the ending's flash has run its course.
+        return level.chapter == 1 && level::trail.end_timer > 255 ? "storm" : "trail ending";
+    }
+    if (const puzzles::PuzzleInfo* puzzle = puzzles::puzzle_of_current_scene()) {
+        if (on_screen(puzzle->window())) return "puzzle";
+        if (on_screen(puzzle->picture_window())) return "picture after the puzzle";
+    }
+    if (on_screen("wnd_ho")) return "close-up";
+    if (on_screen("wnd_mes") || on_screen("wnd_fclue") || on_screen("wnd_imes")) {
+        return "under a message";
+    }
+    if (level.mode == "ispy") return "search";
+    if (level.mode == "trail") return "trail";
+    return "quest";
+}
+
+// The mode the frame just drawn showed.
+const char* mode_shown() {
+    if (core::screen_state == core::state_game) return scene_mode();
+    if (core::screen_state == core::state_menu && on_screen("wnd_level")) return "diary";
+    return other_screens;
+}
+
+struct Frame {
+    long number;
+    const char* mode;
+    double seconds;
+};
+
+// Times every frame from on_frame, which runs before each: the frame before ends, is put down
+// to its mode, a floor frame runs, the walker gives the next frame its input, and the next
+// frame's timing starts.
+class Meter {
+public:
+    Meter(play::Walker& walker, std::string shot_dir)
+        : walker_(walker), shot_dir_(std::move(shot_dir)) {}
+
+    bool on_frame(long frame) {
+        if (frame == 0) {
+            core::seed_random(1);  // the same particles in every run
+            engine::headless::set_rasterising(true);
+        }
+        if (frame > 0) finish(frame - 1);
+        floors.push_back(floor_.run());
+        if (!walker_.feed(frame)) return false;
+        bench::collect(true);
+        start_ = thread_seconds();
+        return true;
+    }
+
+    std::vector<Frame> frames;
+    std::vector<double> floors;
+    std::size_t most_turned_bytes = 0;
+
+private:
+    void finish(long frame) {
+        const double seconds = thread_seconds() - start_;
+        const char* mode = mode_shown();
+        bench::collect(false, mode);
+        frames.push_back({frame, mode, seconds});
+        most_turned_bytes = std::max(most_turned_bytes, engine::turned_copies_bytes());
+        const int shown = ++frames_in_[mode];
+        if (!shot_dir_.empty() && (shown == 10 || shown == 100)) {
+            std::string name = std::string(mode) + "-" + std::to_string(shown) + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            engine::headless::screenshot(shot_dir_ + "/" + name);
+        }
+    }
+
+    play::Walker& walker_;
+    std::string shot_dir_;
+    std::map<std::string, int> frames_in_;
+    bench::Floor floor_;
+    double start_ = 0;
+};
+
+void print_table(const Meter& meter) {
+    const double floor = median(meter.floors);
+    std::printf("floor: one 1024 x 768 alpha-blended copy, %.3f ms a frame (median of %zu)\n\n",
+                floor * 1e3, meter.floors.size());
+    std::printf(
+        "| mode | ms per frame, median | worst | / floor, median | worst | worst frame "
+        "| frames |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::map<std::string, std::vector<const Frame*>> by_mode;
+    for (const Frame& frame : meter.frames) {
+        by_mode[frame.mode].push_back(&frame);
+    }
+    const auto row = [&](const char* mode) {
+        const std::vector<const Frame*>& frames = by_mode[mode];
+        if (frames.empty()) {
+            std::printf("| %s | - | - | - | - | - | 0 |\n", mode);
+            return;
+        }
+        std::vector<double> seconds;
+        const Frame* worst = frames.front();
+        for (const Frame* frame : frames) {
+            seconds.push_back(frame->seconds);
+            if (frame->seconds > worst->seconds) worst = frame;
+        }
+        const double typical = median(seconds);
+        std::printf("| %s | %.2f | %.2f | %.1f | %.1f | %ld | %zu |\n", mode, typical * 1e3,
+                    worst->seconds * 1e3, typical / floor, worst->seconds / floor, worst->number,
+                    frames.size());
+    };
+    for (const char* mode : modes)
+        row(mode);
+    row(other_screens);
+    std::printf("\nturned copies: at most %.1f MB held at once\n",
+                static_cast<double>(meter.most_turned_bytes) / (1 << 20));
+    std::printf("frames after the first over 50 ms of CPU:");
+    int long_frames = 0;
+    for (std::size_t i = 1; i < meter.frames.size(); ++i) {
+        const Frame& frame = meter.frames[i];
+        if (frame.seconds <= 0.050) continue;
+        std::printf("%s frame %ld (%s) %.0f ms", long_frames++ ? "," : "", frame.number, frame.mode,
+                    frame.seconds * 1e3);
+    }
+    std::printf("%s\n", long_frames ? "" : " none");
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The chapter of a walkthrough named "chapterN.txt"; 1 for any other name.
+int chapter_of(const std::string& path) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    const std::string digits = name.rfind("chapter", 0) == 0 ? name.substr(7) : "";
+    const bool number = !digits.empty() && digits.size() <= 2 &&
+                        digits.find_first_not_of("0123456789") == std::string::npos;
+    return number ? std::clamp(std::stoi(digits), 1, player::chapter_count) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string path = QUILLMOOR_WALKTHROUGHS "/chapter1.txt";
+    std::string shot_dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--callgrind") {
+            bench::set_callgrind(true);
+        } else if (argument.rfind("--walkthrough=", 0) == 0) {
+            path = argument.substr(14);
+        } else if (argument.rfind("--shots=", 0) == 0) {
+            shot_dir = argument.substr(8);
+            std::filesystem::create_directories(shot_dir);
+        } else {
+            std::fprintf(
+                stderr, "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--callgrind]\n");
+            return 2;
+        }
+    }
+    const play::WalkParse walk = play::parse_walkthrough(read_text(path));
+    if (walk.steps.empty() || !walk.error.empty()) {
+        std::fprintf(stderr, "bench_chapters: %s: %s\n", path.c_str(),
+                     walk.error.empty() ? "no steps" : walk.error.c_str());
+        return 2;
+    }
+    const std::filesystem::path user_dir = std::filesystem::temp_directory_path() /
+                                           ("quillmoor-bench-chapters-" + std::to_string(getpid()));
+    std::filesystem::remove_all(user_dir);
+    std::filesystem::create_directories(user_dir);
+    // A later chapter is played from the profile of a player who has just finished the one
+    // before, as its walkthrough test plays it.
+    if (!play::write_start_profile(user_dir.string() + "/", "Walker", chapter_of(path))) {
+        std::fprintf(stderr, "bench_chapters: cannot write the starting profile\n");
+        return 2;
+    }
+    play::Walker walker(walk.steps, {});
+    Meter meter(walker, shot_dir);
+    engine::headless::Options headless;
+    headless.app_data_dir = user_dir.string();
+    headless.program_dir = QUILLMOOR_BUILD_DIR;
+    headless.on_frame = [&](long frame) { return meter.on_frame(frame); };
+    engine::headless::enable(headless);
+    const int exit_code = app::main_program();
+    std::filesystem::remove_all(user_dir);
+    std::printf("%s: %zu frames\n", path.c_str(), meter.frames.size());
+    print_table(meter);
+    for (const std::string& failure : walker.failures())
+        std::fprintf(stderr, "bench_chapters: %s\n", failure.c_str());
+    if (!walker.failures().empty() || !walker.finished()) return 1;
+    return exit_code;
+}
