@@ -216,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter9Solved", "chapter9.txt", 9, false},
                                          Chapter{"Chapter9Skipped", "chapter9.txt", 9, true},
                                          Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
-                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true}),
+                                         Chapter{"Chapter10Skipped", "chapter10.txt", 10, true},
+                                         Chapter{"Chapter11Solved", "chapter11.txt", 11, false},
+                                         Chapter{"Chapter11Skipped", "chapter11.txt", 11, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {
                              return std::string(info.param.name);
                          });
