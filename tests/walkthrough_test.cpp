@@ -226,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Chapters, Walkthrough,
                                          Chapter{"Chapter9Skipped", "chapter9.txt", 9, true},
                                          Chapter{"Chapter10Solved", "chapter10.txt", 10, false},
                                          Chapter{"Chapter10Skipped", "chapter10.txt", 10, true},
+                                         Chapter{"Chapter11Solved", "chapter11.txt", 11, false},
+                                         Chapter{"Chapter11Skipped", "chapter11.txt", 11, true},
                                          Chapter{"Chapter12Solved", "chapter12.txt", 12, false},
                                          Chapter{"Chapter12Skipped", "chapter12.txt", 12, true}),
                          [](const testing::TestParamInfo<Chapter>& info) {

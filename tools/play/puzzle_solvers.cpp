@@ -22,6 +22,7 @@ const NamedSolver solvers[] = {
     {"maze", solve_maze},
     {"bottle2", solve_bottle2},
     {"photo", solve_photo},
+    {"micro1", solve_micro1},
     {"lazer", solve_lazer},
 };
 

@@ -23,6 +23,7 @@ void solve_statue(Walker& walker);
 void solve_maze(Walker& walker);
 void solve_bottle2(Walker& walker);
 void solve_photo(Walker& walker);
+void solve_micro1(Walker& walker);
 void solve_lazer(Walker& walker);
 
 }  // namespace play
