@@ -7,11 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/headless.h"
 #include "harness/headless_game.h"
 #include "puzzles/statue_puzzle.h"
-#include "start_profile.h"
-#include "walkthrough.h"
+#include "walk_fixture.h"
 
 namespace {
 
@@ -33,19 +31,8 @@ puzzles::StatueGrid after_clicks(std::initializer_list<std::pair<int, int>> cell
 TEST(StatueSolver, FinishesTheChapterFromABoardAPlayerLeftHalfExchanged) {
     statue.stones = after_clicks({{0, 0}, {4, 4}, {1, 3}, {3, 1}, {2, 0}, {0, 2}, {4, 2}, {2, 4}});
     ASSERT_NE(statue.stones, puzzles::statue_start);
-    const play::WalkParse walk = play::parse_walkthrough(
-        harness::read_file(std::string(QUILLMOOR_SOURCE_DIR) + "/tests/walkthroughs/chapter8.txt"));
-    ASSERT_EQ(walk.error, "");
     harness::HeadlessGame game;
-    ASSERT_TRUE(play::write_start_profile(game.app_data_dir(), "Walker", 8));
-    play::Walker walker(walk.steps, {.profile = "Walker"});
-    game.run([&](long frame) {
-        if (frame == 0) engine::headless::set_rasterising(false);
-        return frame < 30000 && walker.feed(frame);
-    });
-    for (const std::string& failure : walker.failures())
-        ADD_FAILURE() << failure;
-    EXPECT_TRUE(walker.finished());
+    walk_fixture::play_walk(game, walk_fixture::steps_of(walk_fixture::walkthrough_of(8)), 8);
     EXPECT_EQ(statue.stones, puzzles::statue_goal);
 }
 

@@ -12,7 +12,6 @@
 #include "checker_fixture.h"
 #include "core/frame_state.h"
 #include "core/screen_sequence.h"
-#include "engine/headless.h"
 #include "gui/element_list.h"
 #include "harness/headless_game.h"
 #include "level/level.h"
@@ -24,6 +23,7 @@
 #include "scene_fixture.h"
 #include "scene_view.h"
 #include "start_profile.h"
+#include "walk_fixture.h"
 #include "walk_steps.h"
 #include "walkthrough.h"
 
@@ -41,16 +41,14 @@ void PrintTo(const Chapter& c, std::ostream* out) {
 }
 
 std::vector<play::WalkStep> steps_of(const Chapter& c) {
-    const std::string path =
-        std::string(QUILLMOOR_SOURCE_DIR) + "/tests/walkthroughs/" + c.walkthrough;
-    play::WalkParse walk = play::parse_walkthrough(harness::read_file(path));
-    EXPECT_EQ(walk.error, "") << path;
+    std::vector<play::WalkStep> steps = walk_fixture::steps_of(
+        std::string(QUILLMOOR_SOURCE_DIR) + "/tests/walkthroughs/" + c.walkthrough);
     if (c.skip_puzzle) {
-        for (play::WalkStep& step : walk.steps) {
+        for (play::WalkStep& step : steps) {
             if (step.kind == play::WalkStep::solve) step.kind = play::WalkStep::skip;
         }
     }
-    return walk.steps;
+    return steps;
 }
 
 constexpr int last_chapter = 12;
@@ -66,19 +64,8 @@ TEST_P(Walkthrough, PlaysTheChapterFromTheDiaryToTheDiary) {
     std::set<std::string> strings_looked_up, names_looked_up;
     resources::loc_strings.RecordLookups(&strings_looked_up);
     resources::loc_inventory.RecordLookups(&names_looked_up);
-    // At the game's own sixty frames a second.
     harness::HeadlessGame game;
-    ASSERT_TRUE(play::write_start_profile(game.app_data_dir(), "Walker", c.chapter));
-    play::Walker walker(steps, {.profile = "Walker"});
-    game.run([&](long frame) {
-        // The walk reads the scene, not the screen: its frames need not be drawn onto it.
-        if (frame == 0) engine::headless::set_rasterising(false);
-        return frame < 30000 && walker.feed(frame);
-    });
-
-    for (const std::string& failure : walker.failures())
-        ADD_FAILURE() << failure;
-    EXPECT_TRUE(walker.finished());
+    walk_fixture::play_walk(game, steps, c.chapter);
     const std::vector<std::string> profile =
         menu_fixture::lines_of(game.user_folder() + "Players/Walker.cfg");
     ASSERT_FALSE(profile.empty());

@@ -7,23 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless.h"
 #include "harness/headless_game.h"
 #include "menu_fixture.h"
 #include "resources/missing_assets.h"
+#include "walk_fixture.h"
 #include "walk_steps.h"
 #include "walkthrough.h"
 
 namespace {
 
+using walk_fixture::play_walk;
+using walk_fixture::steps_of;
+using walk_fixture::walkthrough_of;
+
 constexpr int chapter_count = 12;
 // Each chapter's own test gives it 30000 frames.
 constexpr long frames_per_chapter = 30000;
-
-std::string walkthrough_of(int chapter) {
-    return std::string(QUILLMOOR_SOURCE_DIR) + "/tests/walkthroughs/chapter" +
-           std::to_string(chapter) + ".txt";
-}
 
 // The chapters from the first that have a walkthrough, one after the other.
 int chapters_with_walkthroughs() {
@@ -44,9 +43,8 @@ std::vector<play::WalkStep> whole_game(int chapters) {
             next.text = "start chapter " + std::to_string(chapter);
             steps.push_back(next);
         }
-        play::WalkParse walk = play::parse_walkthrough(harness::read_file(walkthrough_of(chapter)));
-        EXPECT_EQ(walk.error, "") << walkthrough_of(chapter);
-        steps.insert(steps.end(), walk.steps.begin(), walk.steps.end());
+        const std::vector<play::WalkStep> walk = steps_of(walkthrough_of(chapter));
+        steps.insert(steps.end(), walk.begin(), walk.end());
     }
     return steps;
 }
@@ -56,18 +54,9 @@ TEST(WholeGame, ANewPlayerPlaysEveryChapterInOrderToTheCreditsAndTheMainMenu) {
     ASSERT_GE(chapters, 1);
     std::printf("playing chapters 1 to %d\n", chapters);
     harness::HeadlessGame game;
-    play::Walker walker(whole_game(chapters), {.profile = "Walker"});
-    long frames = 0;
-    game.run([&](long frame) {
-        frames = frame;
-        if (frame == 0) engine::headless::set_rasterising(false);
-        return frame < frames_per_chapter * chapters && walker.feed(frame);
-    });
+    const long frames = play_walk(game, whole_game(chapters), 1, frames_per_chapter * chapters);
     std::printf("%ld frames\n", frames);
 
-    for (const std::string& failure : walker.failures())
-        ADD_FAILURE() << failure;
-    EXPECT_TRUE(walker.finished());
     for (const auto& [kind, name] : resources::missing_assets())
         ADD_FAILURE() << "missing " << kind << " " << name;
     const std::vector<std::string> profile =
