@@ -24,7 +24,7 @@ void pour(Pointer& pointer, int bottle) {
 }
 
 int smoke() {
-    return effects::particle_systems[18]->count;
+    return effects::particle_systems[puzzles::bottle2_smoke_particles]->count;
 }
 
 TEST(Bottle2Puzzle, AWrongFullFlaskSmokesUntilTheTapEmptiesItAndTheRecipeInOrderClearsIt) {

@@ -36,7 +36,7 @@ void open_lazer() {
 
 // The glitter of tiles in place: white-blue flashes in the puzzle's own particles.
 int flashes() {
-    const effects::TParticleSystem& system = *effects::particle_systems[19];
+    const effects::TParticleSystem& system = *effects::particle_systems[puzzles::lazer_particles];
     int count = 0;
     for (int i = 0; i < system.count; ++i)
         count += system.particles[static_cast<size_t>(i)].image_name() == "pflash";

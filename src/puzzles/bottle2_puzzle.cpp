@@ -17,16 +17,15 @@ Bottle2Puzzle bottle2;
 
 namespace {
 
-constexpr int pour_particles = 17, smoke_particles = 18;
 constexpr double smoke_interval_ms = 20;
 constexpr float flask_x = 492, flask_y = 562;
 constexpr float tap_x = 612, tap_y = 582;
 
 effects::TParticleSystem& pour_fx() {
-    return *effects::particle_systems[pour_particles];
+    return *effects::particle_systems[bottle2_pour_particles];
 }
 effects::TParticleSystem& smoke_fx() {
-    return *effects::particle_systems[smoke_particles];
+    return *effects::particle_systems[bottle2_smoke_particles];
 }
 
 const PuzzleInfo& info() {

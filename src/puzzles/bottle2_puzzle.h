@@ -11,6 +11,8 @@ namespace puzzles {
 constexpr std::array<std::uint32_t, 9> bottle2_colours = {0x88AAFF88, 0x88FF0000, 0x88FFFF00,
                                                           0x880000FF, 0x88AA00FF, 0x88FFAA00,
                                                           0x8800AAFF, 0x88FF8888, 0x8800FF00};
+// The flask's own particle systems: what pours into it and the smoke of a wrong mixture.
+constexpr int bottle2_pour_particles = 6, bottle2_smoke_particles = 7;
 // The bottle whose liquid each measure of the recipe takes.
 constexpr std::array<int, 4> bottle2_recipe = {2, 0, 6, 7};
 

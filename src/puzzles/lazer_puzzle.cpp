@@ -20,14 +20,13 @@ LazerPuzzle lazer;
 
 namespace {
 
-constexpr int particles_of_lazer = 19;
 constexpr double glow_interval_ms = 20;
 constexpr float cell_width = 100, cell_height = 80;
 constexpr resources::TColour outline_colour = 0xFF6ACDB9;
 constexpr resources::TColour section_colour = 0xFF253728;
 
 effects::TParticleSystem& particles() {
-    return *effects::particle_systems[particles_of_lazer];
+    return *effects::particle_systems[lazer_particles];
 }
 
 const PuzzleInfo& info() {

@@ -18,6 +18,8 @@ struct LazerPuzzle {
 };
 
 extern LazerPuzzle lazer;
+// The puzzle's own particle system: the glitter of tiles in place and the beam.
+constexpr int lazer_particles = 12;
 
 // Cell by cell, row by row: the deal every opening after a level start begins with, and the
 // whole path.

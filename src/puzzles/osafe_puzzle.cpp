@@ -22,7 +22,7 @@ OsafePuzzle osafe;
 
 namespace {
 
-constexpr int particles_of_osafe = 14;
+constexpr int particles_of_osafe = 13;
 constexpr float centre_x = 512, centre_y = 384;
 constexpr resources::TColour place_flash = 0x44FF8855;
 
