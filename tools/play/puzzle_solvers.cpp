@@ -1,7 +1,5 @@
 #include "puzzle_solvers.h"
 
-#include <iterator>
-
 namespace play {
 
 namespace {
@@ -17,13 +15,13 @@ const NamedSolver solvers[] = {
     {"luk", solve_luk},
     {"unlock", solve_unlock},
     {"tent", solve_tent},
-    {"map2", solve_map2},
+    {"photo", solve_photo},
+    {"bottle2", solve_bottle2},
     {"statue", solve_statue},
     {"maze", solve_maze},
-    {"bottle2", solve_bottle2},
-    {"photo", solve_photo},
-    {"micro1", solve_micro1},
     {"lazer", solve_lazer},
+    {"map2", solve_map2},
+    {"micro1", solve_micro1},
 };
 
 }  // namespace
