@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <SDL.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +130,35 @@ void pace_frame(double frame_start_ms) {
     }
 }
 
+// The process's CPU time so far, its worker threads' included, in seconds.
+double process_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// With the log on standard error, a window logs its frame rate and the share of a core it
+// takes every ten seconds, for whoever compares renderers or drivers.
+void log_frame_rate() {
+    static double since_ms = time_ms();
+    static long frames_then = frames;
+    static double cpu_then = process_cpu_seconds();
+    const double now = time_ms();
+    if (now - since_ms < 10000) return;
+    const double cpu = process_cpu_seconds();
+    char line[96];
+    std::snprintf(line, sizeof line, "Frames: %.1f a second, %.0f %% of a core",
+                  static_cast<double>(frames - frames_then) * 1000 / (now - since_ms),
+                  (cpu - cpu_then) * 1e5 / (now - since_ms));
+    detail::log(line);
+    since_ms = now;
+    frames_then = frames;
+    cpu_then = cpu;
+}
+
 }  // namespace
 
 namespace detail {
@@ -212,6 +242,7 @@ bool start() {
             double frame_start = time_ms();
             if (!run_frame(previous_ms)) break;
             pace_frame(frame_start);
+            if (!s.headless && log_state.echo) log_frame_rate();
         }
     } catch (...) {
         failure = std::current_exception();

@@ -2,7 +2,10 @@
 // offscreen surface with a software renderer; caption, cursor and screen settings.
 #include "engine/screen.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/batch.h"
@@ -42,6 +45,30 @@ SDL_Renderer* create_software_renderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, flags);
 }
 
+// The name the OpenGL driver gives itself, empty when the renderer does not draw through
+// OpenGL. The renderer has made its context current.
+std::string opengl_driver(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    if (std::string(info.name).find("opengl") == std::string::npos) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Drivers that rasterise on the CPU: OpenGL through them costs several cores for what the
+// game's own software screen draws on a fraction of one.
+bool draws_on_the_cpu(std::string driver) {
+    for (char& c : driver)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* rasteriser :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+        if (driver.find(rasteriser) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The window's renderer, and why it is that one, for the log.
 SDL_Renderer* create_renderer(SDL_Window* window, bool vsync, std::string& why) {
     // A player who asks for the software renderer gets the window's pixels sent to the display
@@ -55,10 +82,16 @@ SDL_Renderer* create_renderer(SDL_Window* window, bool vsync, std::string& why) 
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer) return renderer;
-    log(std::string("Screen: no accelerated renderer (") + SDL_GetError() +
-        "), using the software renderer");
-    why = "no other renderer opened";
+    if (renderer) {
+        const std::string opengl = opengl_driver(renderer);
+        if (driver || !draws_on_the_cpu(opengl)) return renderer;
+        SDL_DestroyRenderer(renderer);
+        why = "its OpenGL driver, " + opengl + ", draws on the CPU";
+    } else {
+        log(std::string("Screen: no accelerated renderer (") + SDL_GetError() +
+            "), using the software renderer");
+        why = "no other renderer opened";
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return create_software_renderer(window, vsync);
 }
