@@ -79,7 +79,7 @@ TEST(TransTiles, UprightIsAWholeTurnDrawnWithinHalfADegreeOfIt) {
     }
 }
 
-TEST(TransPuzzle, OpensWithItsHelpOnAFreshBoardAndKeepsTheBoardWhenClosed) {
+TEST(TransPuzzle, OpensWithItsHelpOverAFreshBoardAndKeepsTheBoardWhenClosed) {
     SceneGame game;
     long opened_at = 0;
     std::array<TransCell, 16> board{};
@@ -101,25 +101,29 @@ TEST(TransPuzzle, OpensWithItsHelpOnAFreshBoardAndKeepsTheBoardWhenClosed) {
             click_at(centre_x(2), centre_y(1));
         }
         if (frame == opened_at + fade_frames + 1) {
+            EXPECT_FALSE(window("wnd_imes").show) << "the click puts the help away";
+            EXPECT_EQ(trans.cell(1, 2).turns, board[6].turns) << "and is not the board's";
+            click_at(centre_x(2), centre_y(1));
+        }
+        if (frame == opened_at + fade_frames + 2) {
             EXPECT_EQ(trans.cell(1, 2).turns, board[6].turns + 1);
             board = trans.cells;
             // On the line between two tiles of a row, and between two rows.
             click_at(384, centre_y(0));
         }
-        if (frame == opened_at + fade_frames + 3) click_at(centre_x(3), 384);
-        if (frame == opened_at + fade_frames + 5) {
+        if (frame == opened_at + fade_frames + 4) click_at(centre_x(3), 384);
+        if (frame == opened_at + fade_frames + 6) {
             for (size_t i = 0; i < board.size(); ++i)
                 EXPECT_EQ(trans.cells[i].turns, board[i].turns) << "tile " << i;
-            window("wnd_imes").show = false;
             puzzles::puzzle_close();
             EXPECT_FALSE(core::scene_frozen);
             EXPECT_TRUE(window("wnd_game").show);
         }
-        if (frame == opened_at + 2 * fade_frames + 5) {
+        if (frame == opened_at + 2 * fade_frames + 6) {
             EXPECT_FALSE(window("puz_q_trans").visible);
             puzzles::open_puzzle("q_trans");
         }
-        if (frame == opened_at + 3 * fade_frames + 5) {
+        if (frame == opened_at + 3 * fade_frames + 6) {
             EXPECT_TRUE(puzzle_opaque());
             EXPECT_FALSE(window("wnd_imes").show) << "the help shows once a level start";
             for (size_t i = 0; i < board.size(); ++i)

@@ -1,5 +1,7 @@
 #include "puzzles/puzzle_handlers.h"
 
+#include "core/frame_state.h"
+#include "gui/element_list.h"
 #include "gui/handlers.h"
 #include "level/level_hooks.h"
 #include "puzzles/bottle2_puzzle.h"
@@ -19,23 +21,38 @@
 
 namespace puzzles {
 
+namespace {
+
+// The help note lies over the board: the click that puts it away is the note's, and while it
+// is up the board takes no click at all.
+template <void (*frame)()>
+void board_under_the_note() {
+    if (!gui::element_named("wnd_imes").show) return frame();
+    const bool clicked = core::clicked;
+    core::clicked = false;
+    frame();
+    core::clicked = clicked;
+}
+
+}  // namespace
+
 void register_puzzle_handlers() {
     gui::register_handler("puzzle_help", puzzle_help);
     gui::register_handler("puzzle_close", puzzle_close);
     gui::register_handler("demo_frame", demo_frame);
     gui::register_handler("demo_continue", demo_continue);
-    gui::register_handler("puzzle_frame_trans", trans_frame);
-    gui::register_handler("puzzle_frame_osafe", osafe_frame);
-    gui::register_handler("puzzle_frame_luk", luk_frame);
-    gui::register_handler("puzzle_frame_unlock", unlock_frame);
-    gui::register_handler("puzzle_frame_tent", tent_frame);
-    gui::register_handler("puzzle_frame_photo", photo_frame);
-    gui::register_handler("puzzle_frame_bottle2", bottle2_frame);
-    gui::register_handler("puzzle_frame_statue", statue_frame);
-    gui::register_handler("puzzle_frame_maze", maze_frame);
-    gui::register_handler("puzzle_frame_lazer", lazer_frame);
-    gui::register_handler("puzzle_frame_map2", map2_frame);
-    gui::register_handler("puzzle_frame_micro1", micro1_frame);
+    gui::register_handler("puzzle_frame_trans", board_under_the_note<trans_frame>);
+    gui::register_handler("puzzle_frame_osafe", board_under_the_note<osafe_frame>);
+    gui::register_handler("puzzle_frame_luk", board_under_the_note<luk_frame>);
+    gui::register_handler("puzzle_frame_unlock", board_under_the_note<unlock_frame>);
+    gui::register_handler("puzzle_frame_tent", board_under_the_note<tent_frame>);
+    gui::register_handler("puzzle_frame_photo", board_under_the_note<photo_frame>);
+    gui::register_handler("puzzle_frame_bottle2", board_under_the_note<bottle2_frame>);
+    gui::register_handler("puzzle_frame_statue", board_under_the_note<statue_frame>);
+    gui::register_handler("puzzle_frame_maze", board_under_the_note<maze_frame>);
+    gui::register_handler("puzzle_frame_lazer", board_under_the_note<lazer_frame>);
+    gui::register_handler("puzzle_frame_map2", board_under_the_note<map2_frame>);
+    gui::register_handler("puzzle_frame_micro1", board_under_the_note<micro1_frame>);
     level::hooks.open_puzzle = open_puzzle;
 }
 
