@@ -131,15 +131,42 @@ void bring_into_view(Walker& walker, const std::string& name, int tries = 21) {
 }
 
 struct UseWatch {
-    int item = -1, target = -1;
+    int target = -1;
     std::string target_name, target_state;
+    int items = 0;  // of the item's name, in the bar or on the pointer
 };
+
+int items_named(const std::string& item) {
+    int count = 0;
+    for (int i = 0; i < level.quest_count; ++i) {
+        const level::tscene_obj& object = level.quest_objs[static_cast<size_t>(i)];
+        count += object.name == item && (object.state == "inv" || object.state == "select");
+    }
+    return count;
+}
 
 int index_of(const level::tscene_obj* object) {
     return object ? static_cast<int>(object - level.quest_objs.data()) : -1;
 }
 
-void plan_use(Walker& walker, const std::string& item, const std::string& target) {
+// The item on the pointer, looked up by its state: the bar re-sorts its items among their
+// table positions, so a position taken before the click may hold another item after it.
+bool still_held(const std::string& item) {
+    for (int i = 0; i < level.quest_count; ++i) {
+        const level::tscene_obj& object = level.quest_objs[static_cast<size_t>(i)];
+        if (object.state == "select") return object.name == item;
+    }
+    return false;
+}
+
+bool target_changed(const UseWatch& watch) {
+    const level::tscene_obj& hit = level.quest_objs[static_cast<size_t>(watch.target)];
+    return hit.name != watch.target_name || hit.state != watch.target_state;
+}
+
+// A note that comes up while the item is held is put away with a right click, which puts the
+// item back too: the use is then tried again, a few times at most.
+void plan_use(Walker& walker, const std::string& item, const std::string& target, int tries = 3) {
     require_object(walker, item);
     require_object(walker, target);
     walker.wait_for(
@@ -156,7 +183,7 @@ void plan_use(Walker& walker, const std::string& item, const std::string& target
     walker.pause_frames(2);
     auto watch = std::make_shared<UseWatch>();
     walker.then([watch, item, target] {
-        watch->item = index_of(quest_object(item));
+        watch->items = items_named(item);
         const level::tscene_obj* object = quest_object(target);
         watch->target = index_of(object);
         watch->target_name = object ? object->name : "";
@@ -166,18 +193,14 @@ void plan_use(Walker& walker, const std::string& item, const std::string& target
     click_object(walker, target);
     walker.wait_for(
         "a rule to act on " + target, quick,
-        [watch, item] {
-            const level::tscene_obj& used = level.quest_objs[static_cast<size_t>(watch->item)];
-            const level::tscene_obj& hit = level.quest_objs[static_cast<size_t>(watch->target)];
-            return used.name != item || used.state != "select" || hit.name != watch->target_name ||
-                   hit.state != watch->target_state;
-        },
+        [watch, item] { return !still_held(item) || target_changed(*watch); },
         [item, target] { return state_of(item) + "; " + state_of(target); });
-    // A rule that keeps the item leaves it on the pointer: back into the bar with it.
-    walker.then([&walker, watch, item] {
-        const level::tscene_obj& used = level.quest_objs[static_cast<size_t>(watch->item)];
-        if (used.name == item && used.state == "select") {
+    walker.then([&walker, watch, item, target, tries] {
+        // A rule that keeps the item leaves it on the pointer: back into the bar with it.
+        if (still_held(item)) {
             walker.first([&] { click_at(walker, {core::mouse_x, core::mouse_y}, true); });
+        } else if (!target_changed(*watch) && items_named(item) == watch->items && tries > 1) {
+            walker.first([&] { plan_use(walker, item, target, tries - 1); });
         }
         return true;
     });
