@@ -41,7 +41,7 @@ void usage() {
         "                      [--report FILE] [--max-frames N] [--window WxH] [--fast]\n"
         "                      [--seed N]\n"
         "       quillmoor-play --user-dir DIR --walkthrough FILE [--chapter N] [--frame-ms MS]\n"
-        "                      [--contact-sheet FILE.png] ...\n");
+        "                      [--contact-sheet FILE.png] [--seed N] ...\n");
 }
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -105,10 +105,10 @@ int main(int argc, char** argv) {
     }
     if (!args.walkthrough_path.empty()) {
         // A walk writes its pictures only when asked to.
-        return play::run_walkthrough({args.user_dir, args.walkthrough_path,
-                                      args.shots_asked ? args.shot_dir : "", args.report_path,
-                                      args.max_frames, args.window_width, args.window_height,
-                                      args.frame_ms, args.fast, args.chapter, args.sheet_path});
+        return play::run_walkthrough(
+            {args.user_dir, args.walkthrough_path, args.shots_asked ? args.shot_dir : "",
+             args.report_path, args.max_frames, args.window_width, args.window_height,
+             args.frame_ms, args.fast, args.chapter, args.sheet_path, args.seed});
     }
     std::string source;
     if (!args.script_path.empty() && !read_file(args.script_path, source)) {

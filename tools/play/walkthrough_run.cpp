@@ -7,6 +7,7 @@
 
 #include "app/main_program.h"
 #include "contact_sheet.h"
+#include "core/random.h"
 #include "engine/headless.h"
 #include "play_report.h"
 #include "start_profile.h"
@@ -59,7 +60,10 @@ int run_walkthrough(const WalkRun& run) {
     options.frame_ms = run.frame_ms;
     const bool rasterise = !run.fast || !run.shot_dir.empty();
     options.on_frame = [&](long frame) {
-        if (frame == 0) engine::headless::set_rasterising(rasterise);
+        if (frame == 0) {
+            engine::headless::set_rasterising(rasterise);
+            if (run.seed >= 0) core::seed_random(static_cast<unsigned>(run.seed));
+        }
         return frame < run.max_frames && walker.feed(frame);
     };
     engine::headless::enable(options);

@@ -20,6 +20,9 @@ struct WalkRun {
     // When not empty, the walk makes the scene's contact sheet, writes it here and ends once
     // the search is over.
     std::string sheet_path;
+    // The game's random numbers start from it, so that two walks draw the same pictures; from
+    // the clock when negative.
+    long seed = -1;
 };
 
 // The program's exit code, or 1 when a step failed, 2 when the walkthrough cannot be read.
