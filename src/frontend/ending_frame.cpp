@@ -38,11 +38,6 @@ int rounded(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-void draw_at(const char* picture, int alpha, float x, float y, float angle = 0, float scale = 1) {
-    resources::DrawImageEx(picture, resources::WithAlpha(0xFFFFFFFF, alpha),
-                           resources::blend_normal, x, y, angle, scale, scale);
-}
-
 std::string caption_text(int number) {
     return resources::loc_strings.Get("scene10_bro" + std::to_string(number));
 }
@@ -91,8 +86,11 @@ void draw_figure(int alpha) {
     resources::DrawImageEx("bro1", resources::WithAlpha(0xFF000000, shadow_alpha),
                            resources::blend_silhouette, 512, fy, 0, scale, scale);
     const int figure_alpha = rounded(static_cast<float>(alpha) * ending.figure_reveal);
-    draw_at("bro", figure_alpha, 512 + ox, fy + oy, 0, scale);
-    if (ending.step == 7) draw_at("bro2", figure_alpha, 512 + ox, fy + oy, 0, scale);
+    resources::DrawImageCentred("bro", resources::WithAlpha(0xFFFFFFFF, figure_alpha),
+                                resources::blend_normal, 512 + ox, fy + oy, scale);
+    if (ending.step == 7)
+        resources::DrawImageCentred("bro2", resources::WithAlpha(0xFFFFFFFF, figure_alpha),
+                                    resources::blend_normal, 512 + ox, fy + oy, scale);
 }
 
 void spark_beside_first_piece() {
@@ -134,9 +132,11 @@ void pieces(int alpha) {
     resources::Approach(ending.lift, pieces_top, 5 * ff());
     const float y = 884 - ending.lift;
     const float fade = ending.dn1_fade;
-    draw_at("dn1", rounded((1 - fade) * static_cast<float>(alpha)), ending.dn1_dx + 320, y,
-            500 * fade, 1 - fade);
-    draw_at("dn2", alpha, ending.dn2_dx + 320, y);
+    resources::DrawImageEx(
+        "dn1", resources::WithAlpha(0xFFFFFFFF, rounded((1 - fade) * static_cast<float>(alpha))),
+        resources::blend_normal, ending.dn1_dx + 320, y, 500 * fade, 1 - fade, 1 - fade);
+    resources::DrawImageCentred("dn2", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, ending.dn2_dx + 320, y);
     if (rounded(ending.lift) == static_cast<int>(pieces_top)) pieces_risen();
 }
 
@@ -155,8 +155,10 @@ void title_and_credits(int alpha) {
         ending.scroll += 20 * ff();
         ending.credits_fade = 1;
     }
-    draw_at("title", rounded(static_cast<float>(alpha) * ending.credits_fade), 392,
-            384 - ending.scroll);
+    resources::DrawImageCentred(
+        "title",
+        resources::WithAlpha(0xFFFFFFFF, rounded(static_cast<float>(alpha) * ending.credits_fade)),
+        resources::blend_normal, 392, 384 - ending.scroll);
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
     if (!font) return;
     const float t = static_cast<float>(alpha) * ending.credits_fade / 255;
@@ -197,15 +199,18 @@ void ending_frame() {
                          0, 0);
     engine::clip_push(50, 130, 924, 508);
     walk_figure();
-    draw_at("demos", alpha, 512, 384, 0, 1.96f);
+    resources::DrawImageCentred("demos", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384, 1.96f);
     first_captions();
     draw_figure(alpha);
     pieces(alpha);
     title_and_credits(alpha);
-    draw_at("me", alpha, 772, 934 - ending.me_rise);
+    resources::DrawImageCentred("me", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 772, 934 - ending.me_rise);
     resources::DrawOldFilm("old", alpha, 512, 384, 0);
     engine::clip_pop();
-    draw_at("demo_ram", alpha, 512, 384, 0, 0.98f);
+    resources::DrawImageCentred("demo_ram", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384, 0.98f);
     puzzles::draw_screen_frame(255);
     show_continue_button();
 }

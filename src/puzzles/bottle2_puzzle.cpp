@@ -32,21 +32,18 @@ const PuzzleInfo& info() {
     return *puzzle_of_quest("q_bottle2");
 }
 
-void draw_at(const char* picture, resources::TColour colour, int kind, float x, float y,
-             float scale = 1) {
-    resources::DrawImageEx(picture, colour, kind, x, y, 0, scale, scale);
-}
-
 // A black outline one pixel round the picture.
 void outline(const char* picture, int alpha, float x, float y) {
     const resources::TColour black = resources::WithAlpha(0xFF000000, alpha);
     for (const auto& [dx, dy] : {std::pair{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}})
-        draw_at(picture, black, resources::blend_silhouette, x + dx, y + dy);
+        resources::DrawImageCentred(picture, black, resources::blend_silhouette, x + dx, y + dy);
 }
 
 void draw_liquid(std::uint32_t colour, int alpha, float x, float y, float scale) {
-    draw_at("p_bot", resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal, x, y, scale);
-    draw_at("p_liq", resources::WithAlpha(colour, alpha), resources::blend_additive, x, y, scale);
+    resources::DrawImageCentred("p_bot", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, x, y, scale);
+    resources::DrawImageCentred("p_liq", resources::WithAlpha(colour, alpha),
+                                resources::blend_additive, x, y, scale);
 }
 
 void pour(int bottle) {
@@ -78,20 +75,21 @@ void bottles(int alpha) {
         }
         draw_liquid(bottle2_colours[static_cast<size_t>(bottle)], alpha, x, y, 1);
         if (bottle_in_its_slot(bottle))
-            draw_at("p_ok", resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal, x, y);
+            resources::DrawImageCentred("p_ok", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                        resources::blend_normal, x, y);
     }
 }
 
 void recipe_card(int alpha) {
     const resources::TColour white = resources::WithAlpha(0xFFFFFFFF, alpha);
-    draw_at("p_ub", white, resources::blend_normal, 320, 584);
+    resources::DrawImageCentred("p_ub", white, resources::blend_normal, 320, 584);
     for (int slot = 0; slot < Bottle2Puzzle::measure_limit; ++slot) {
         const float x = 272 + 32 * static_cast<float>(slot);
         draw_liquid(bottle2.measures[static_cast<size_t>(slot)], alpha, x, 584, 0.4f);
         if (bottle2_slot_right(slot)) {
-            draw_at("p_ok", white, resources::blend_normal, x, 584, 0.4f);
+            resources::DrawImageCentred("p_ok", white, resources::blend_normal, x, 584, 0.4f);
         } else if (bottle2.measures[static_cast<size_t>(slot)] != 0) {
-            draw_at("p_no", white, resources::blend_normal, x, 584, 0.4f);
+            resources::DrawImageCentred("p_no", white, resources::blend_normal, x, 584, 0.4f);
         }
     }
 }
@@ -106,8 +104,8 @@ void tap(int alpha) {
             resources::sounds.PlaySound("pour", false);
         }
     }
-    draw_at("p_tap", resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal, tap_x,
-            tap_y);
+    resources::DrawImageCentred("p_tap", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, tap_x, tap_y);
 }
 
 // Layer on layer, the liquids mix in the flask; a right mixture runs clear.
@@ -115,11 +113,11 @@ void flask(int alpha) {
     for (const std::uint32_t measure : bottle2.measures) {
         if (measure == 0) continue;
         const std::uint32_t colour = bottle2.success_timer > 0 ? 0xAAAAAAAA : measure;
-        draw_at("p_mwat", resources::WithAlpha(colour, alpha), resources::blend_normal, flask_x,
-                flask_y);
+        resources::DrawImageCentred("p_mwat", resources::WithAlpha(colour, alpha),
+                                    resources::blend_normal, flask_x, flask_y);
     }
-    draw_at("p_mbot", resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal, flask_x,
-            flask_y);
+    resources::DrawImageCentred("p_mbot", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, flask_x, flask_y);
 }
 
 // A full flask of the wrong mixture smokes; the smoke stands still while it does not.
@@ -172,7 +170,8 @@ bool bottle2_mixed() {
 void bottle2_frame() {
     if (take_fresh_board()) deal_bottle2_board();
     const int alpha = window_alpha(info());
-    draw_at("p_pipe", resources::WithAlpha(0xFFFFFFFF, alpha), resources::blend_normal, 512, 384);
+    resources::DrawImageCentred("p_pipe", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384);
     bottles(alpha);
     recipe_card(alpha);
     tap(alpha);

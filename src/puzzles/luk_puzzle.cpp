@@ -58,10 +58,6 @@ bool pointer_on_stop() {
     return pointer_in(luk_stop_x - 50, luk_play_y - 30, 100, 60);
 }
 
-void draw_at(const char* picture, resources::TColour colour, int kind, float x, float y) {
-    resources::DrawImageEx(picture, colour, kind, x, y, 0, 1, 1);
-}
-
 void draw_text_centred(const std::string& text, float x, float y, resources::TColourPair colours,
                        int alpha) {
     resources::TAsphyreFont* font = resources::Font(resources::fonts, resources::font_1);
@@ -94,22 +90,22 @@ void end_attempt() {
 }
 
 void draw_board(resources::TColour white, int alpha) {
-    draw_at("p_board", white, resources::blend_normal, 512, 384);
+    resources::DrawImageCentred("p_board", white, resources::blend_normal, 512, 384);
     for (int i = 0; i < 5; ++i) {
         const float x = 452 + 30 * static_cast<float>(i);
-        draw_at("p_part", white, resources::blend_normal, x, 584);
+        resources::DrawImageCentred("p_part", white, resources::blend_normal, x, 584);
         if (i <= luk.stage_level - LukPuzzle::first_stage)
-            draw_at("p_com", white, resources::blend_normal, x, 584);
+            resources::DrawImageCentred("p_com", white, resources::blend_normal, x, 584);
     }
-    draw_at("p_cir", white, resources::blend_normal, display_x, display_y);
-    draw_at("p_but", white, resources::blend_normal, display_x, display_y);
+    resources::DrawImageCentred("p_cir", white, resources::blend_normal, display_x, display_y);
+    resources::DrawImageCentred("p_but", white, resources::blend_normal, display_x, display_y);
     if (luk.game_state == "repeat")
         draw_text_centred(resources::loc_strings.Get("repeat"), display_x, display_y,
                           {0xFFFFAA00, 0xFFAA6600}, alpha);
 }
 
 void play_button(resources::TColour white, int alpha, bool input) {
-    draw_at("p_play", white, resources::blend_normal, luk_play_x, luk_play_y);
+    resources::DrawImageCentred("p_play", white, resources::blend_normal, luk_play_x, luk_play_y);
     luk.pulse_phase += static_cast<float>(2 * core::frame_factor);
     if (luk.pulse_phase >= 360) luk.pulse_phase = 0;
     float pulse = luk.game_state.empty() ? std::fabs(std::cos(luk.pulse_phase)) : 0;
@@ -118,19 +114,19 @@ void play_button(resources::TColour white, int alpha, bool input) {
         if (core::clicked && input) luk.game_state = "start";
     }
     const int glow = static_cast<int>(static_cast<float>(alpha) * pulse);
-    draw_at("p_play", resources::WithAlpha(0xFFFFFFFF, glow), resources::blend_additive, luk_play_x,
-            luk_play_y);
+    resources::DrawImageCentred("p_play", resources::WithAlpha(0xFFFFFFFF, glow),
+                                resources::blend_additive, luk_play_x, luk_play_y);
 }
 
 void stop_button(resources::TColour white, bool input) {
-    draw_at("p_stop", white, resources::blend_normal, luk_stop_x, luk_play_y);
+    resources::DrawImageCentred("p_stop", white, resources::blend_normal, luk_stop_x, luk_play_y);
     if (luk.game_state != "start" || !pointer_on_stop()) return;
     if (core::clicked && input) {
         luk.game_state.clear();
         luk.play_pos = 0;
         effects::clear_particles(playback_fx());
     }
-    draw_at("p_stop", white, resources::blend_additive, luk_stop_x, luk_play_y);
+    resources::DrawImageCentred("p_stop", white, resources::blend_additive, luk_stop_x, luk_play_y);
 }
 
 // The next note sounds once the last one's burst has died out, and only while the window
@@ -153,16 +149,17 @@ void playback_step(int alpha) {
 
 void tone_button(int note, resources::TColour white, int alpha, bool input) {
     const float x = luk_button_x(note);
-    draw_at("p_cirm", white, resources::blend_normal, x, luk_button_y);
+    resources::DrawImageCentred("p_cirm", white, resources::blend_normal, x, luk_button_y);
     if (pointer_on_button(note)) {
         if (core::clicked && input && luk.game_state == "repeat") press_luk_button(note);
-        draw_at("p_cirm", resources::WithAlpha(hover_colour, alpha), resources::blend_additive, x,
-                luk_button_y);
+        resources::DrawImageCentred("p_cirm", resources::WithAlpha(hover_colour, alpha),
+                                    resources::blend_additive, x, luk_button_y);
     }
     const bool sounding = luk.game_state == "start" && note == luk.current_note;
-    if (sounding) draw_at("p_cirm", white, resources::blend_additive, x, luk_button_y);
-    draw_at("p_butm", resources::WithAlpha(button_colours[note], alpha), resources::blend_normal, x,
-            luk_button_y);
+    if (sounding)
+        resources::DrawImageCentred("p_cirm", white, resources::blend_additive, x, luk_button_y);
+    resources::DrawImageCentred("p_butm", resources::WithAlpha(button_colours[note], alpha),
+                                resources::blend_normal, x, luk_button_y);
     if (sounding)
         draw_text_centred(std::to_string(luk.play_pos), x, luk_button_y, {0xFFFFFFFF, 0xFFFFFFFF},
                           alpha);

@@ -86,10 +86,6 @@ void for_each_cell(const Map2Piece& piece, Visit visit) {
     }
 }
 
-void draw_at(const char* picture, resources::TColour colour, float x, float y) {
-    resources::DrawImageEx(picture, colour, resources::blend_normal, x, y, 0, 1, 1);
-}
-
 // The figure's edge cells get a border under the figure's own tiles.
 void draw_figure(int alpha) {
     const resources::TColour white = resources::WithAlpha(0xFFFFFFFF, alpha);
@@ -98,13 +94,16 @@ void draw_figure(int alpha) {
             if (!on_figure(column, row)) continue;
             const bool edge = !on_figure(column, row - 1) || !on_figure(column, row + 1) ||
                               !on_figure(column - 1, row) || !on_figure(column + 1, row);
-            if (edge) draw_at("p_tileb", white, cell_centre_x(column), cell_centre_y(row));
+            if (edge)
+                resources::DrawImageCentred("p_tileb", white, resources::blend_normal,
+                                            cell_centre_x(column), cell_centre_y(row));
         }
     }
     for (int row = 0; row < Map2Puzzle::rows; ++row) {
         for (int column = 0; column < Map2Puzzle::columns; ++column) {
             if (on_figure(column, row))
-                draw_at("p_tile1", white, cell_centre_x(column), cell_centre_y(row));
+                resources::DrawImageCentred("p_tile1", white, resources::blend_normal,
+                                            cell_centre_x(column), cell_centre_y(row));
         }
     }
 }
@@ -113,8 +112,9 @@ void draw_pieces(int alpha) {
     for (const Map2Piece& piece : map2.pieces) {
         const resources::TColour colour = resources::WithAlpha(piece.colour, alpha);
         for_each_cell(piece, [&](int row, int column) {
-            draw_at("p_tile", colour, cell_centre_x(column) + piece.x,
-                    cell_centre_y(row) + piece.y);
+            resources::DrawImageCentred("p_tile", colour, resources::blend_normal,
+                                        cell_centre_x(column) + piece.x,
+                                        cell_centre_y(row) + piece.y);
         });
     }
 }
@@ -206,7 +206,8 @@ bool map2_solved() {
 void map2_frame() {
     if (take_fresh_board()) deal_map2_board();
     const int alpha = window_alpha(info());
-    draw_at("p_board", resources::WithAlpha(0xFFFFFFFF, alpha), 512, 384);
+    resources::DrawImageCentred("p_board", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384);
     draw_figure(alpha);
     draw_pieces(alpha);
     handle_pieces(alpha);

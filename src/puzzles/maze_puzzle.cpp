@@ -36,11 +36,6 @@ const PuzzleInfo& info() {
     return *puzzle_of_quest("q_maze");
 }
 
-void draw_at(const char* picture, int alpha, float x, float y, float scale) {
-    resources::DrawImageEx(picture, resources::WithAlpha(0xFFFFFFFF, alpha),
-                           resources::blend_normal, x, y, 0, scale, scale);
-}
-
 float drift() {
     return (core::Random(100) - 50) / 5.0f;
 }
@@ -119,16 +114,20 @@ bool maze_solved() {
 void maze_frame() {
     if (take_fresh_board()) deal_maze_board();
     const int alpha = window_alpha(info());
-    draw_at("p_board", alpha, 512, 384, 1.1f);
-    draw_at("p_lab", alpha, 512, 384, MazePuzzle::screen_scale);
-    draw_at("p_ball", alpha, maze_screen_x(maze.ball_x), maze_screen_y(maze.ball_y),
-            MazePuzzle::screen_scale);
+    resources::DrawImageCentred("p_board", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384, 1.1f);
+    resources::DrawImageCentred("p_lab", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, 512, 384, MazePuzzle::screen_scale);
+    resources::DrawImageCentred("p_ball", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, maze_screen_x(maze.ball_x),
+                                maze_screen_y(maze.ball_y), MazePuzzle::screen_scale);
     maze.ball_x = std::clamp(maze.ball_x, 0.0f, MazePuzzle::size);
     maze.ball_y = std::clamp(maze.ball_y, 0.0f, MazePuzzle::size);
     step_ball(alpha);
     particles_step(alpha);
-    draw_at("p_mag", alpha, static_cast<float>(core::mouse_x) - 8,
-            static_cast<float>(core::mouse_y) - 8, 1);
+    resources::DrawImageCentred("p_mag", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, static_cast<float>(core::mouse_x) - 8,
+                                static_cast<float>(core::mouse_y) - 8, 1);
     test_win(alpha);
     if (alpha == 255 && maze.success_timer > MazePuzzle::success_delay_ms) {
         maze.success_timer = 0;

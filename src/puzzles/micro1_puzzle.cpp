@@ -51,17 +51,13 @@ float knob_angle(int knob) {
     return knob == 0 ? knob1_step_degrees * static_cast<float>(micro1.knob_positions[0]) : 0;
 }
 
-void draw_at(const std::string& picture, resources::TColour colour, float x, float y) {
-    resources::DrawImageEx(picture, colour, resources::blend_normal, x, y, 0, 1, 1);
-}
-
 void draw_dishes(int alpha) {
     for (int dish = 0; dish < Micro1Puzzle::dish_count; ++dish) {
         const bool under_lens = micro1.stage == dish + 1;
         const resources::TColour colour =
             resources::WithAlpha(0xFFFFFFFF, under_lens ? alpha / 2 : alpha);
         const float x = dish_x[static_cast<size_t>(dish)];
-        draw_at("p_dish", colour, x, dish_y);
+        resources::DrawImageCentred("p_dish", colour, resources::blend_normal, x, dish_y);
         resources::DrawImageEx("p_bac" + std::to_string(dish + 1), colour, resources::blend_normal,
                                x, dish_y - 2, 0, 0.8f, 0.15f);
     }
@@ -102,8 +98,9 @@ void choose_dish(int alpha) {
 void draw_marks(int alpha) {
     const resources::TColour colour = resources::WithAlpha(0xFFFFFFFF, alpha);
     for (int dish = 0; dish < Micro1Puzzle::dish_count; ++dish) {
-        draw_at(micro1.done[static_cast<size_t>(dish)] ? "p_yes" : "p_no", colour,
-                dish_x[static_cast<size_t>(dish)], mark_y);
+        resources::DrawImageCentred(micro1.done[static_cast<size_t>(dish)] ? "p_yes" : "p_no",
+                                    colour, resources::blend_normal,
+                                    dish_x[static_cast<size_t>(dish)], mark_y);
     }
 }
 
@@ -111,9 +108,11 @@ void draw_marks(int alpha) {
 void draw_eyepiece(int alpha) {
     const resources::TColour colour = resources::WithAlpha(0xFFFFFFFF, alpha);
     if (micro1.stage > 0) {
-        draw_at("p_bac" + std::to_string(micro1.stage) + "a", colour, view_x, view_y);
+        resources::DrawImageCentred("p_bac" + std::to_string(micro1.stage) + "a", colour,
+                                    resources::blend_normal, view_x, view_y);
     } else if (micro1.last_done > 0) {
-        draw_at("p_bac" + std::to_string(micro1.last_done), colour, view_x, view_y);
+        resources::DrawImageCentred("p_bac" + std::to_string(micro1.last_done), colour,
+                                    resources::blend_normal, view_x, view_y);
     }
 }
 
@@ -217,7 +216,8 @@ bool micro1_solved() {
 void micro1_frame() {
     if (take_fresh_board()) deal_micro1_board();
     const int alpha = window_alpha(info());
-    draw_at("p_base", resources::WithAlpha(0xFFFFFFFF, alpha), view_x, view_y);
+    resources::DrawImageCentred("p_base", resources::WithAlpha(0xFFFFFFFF, alpha),
+                                resources::blend_normal, view_x, view_y);
     draw_dishes(alpha);
     draw_targets();
     choose_dish(alpha);

@@ -136,6 +136,11 @@ void DrawImageEx(const std::string& name, TColour colour, int kind, float cx, fl
     if (texture) DrawTextureEx(texture, colour, kind, cx, cy, angle, sx, sy);
 }
 
+void DrawImageCentred(const std::string& name, TColour colour, int kind, float cx, float cy,
+                      float scale) {
+    DrawImageEx(name, colour, kind, cx, cy, 0, scale, scale);
+}
+
 void DrawImageQuad(const std::string& name, TColour colour, int kind, float x, float y, float dx1,
                    float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) {
     const engine::Texture* texture = current_texture(name);

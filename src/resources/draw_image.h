@@ -23,6 +23,9 @@ void DrawImageRect(const std::string& name, TColour colour, int kind, float x1, 
                    float y2);
 void DrawImageEx(const std::string& name, TColour colour, int kind, float cx, float cy, float angle,
                  float sx, float sy);
+// Upright, centred on (cx, cy), at one scale both ways: how most pictures of a puzzle are drawn.
+void DrawImageCentred(const std::string& name, TColour colour, int kind, float cx, float cy,
+                      float scale = 1);
 void DrawImageGrey(const std::string& name, TColour colour, int kind, float cx, float cy,
                    float angle, float sx, float sy);
 void DrawImageQuad(const std::string& name, TColour colour, int kind, float x, float y, float dx1,
