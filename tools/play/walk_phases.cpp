@@ -62,6 +62,8 @@ void wait_for_picture(Walker& walker) {
 
 void plan_solve_steps(Walker& walker) {
     wait_for_puzzle(walker);
+    walker.put_notes_away();
+    walker.shot("puzzle-start");
     walker.then([&walker] {
         const PuzzleSolver solve = solver_of(scene_puzzle()->name);
         if (!solve) {
@@ -72,6 +74,7 @@ void plan_solve_steps(Walker& walker) {
         }
         return true;
     });
+    walker.shot("puzzle-solved");
     wait_for_picture(walker);
 }
 

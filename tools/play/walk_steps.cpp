@@ -181,6 +181,7 @@ void plan_use(Walker& walker, const std::string& item, const std::string& target
     // The bar closes the gap the item left in the next frames: a target in the bar is clicked
     // where it then rests.
     walker.pause_frames(2);
+    walker.shot("held");
     auto watch = std::make_shared<UseWatch>();
     walker.then([watch, item, target] {
         watch->items = items_named(item);

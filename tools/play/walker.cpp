@@ -73,6 +73,17 @@ void Walker::end_step() {
     if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
 }
 
+void Walker::shot(const std::string& what) {
+    then([this, what] {
+        if (options_.shot_folder.empty()) return true;
+        char step[16];
+        std::snprintf(step, sizeof step, "step%02zu-", next_step_);
+        const std::string name = step + what + ".png";
+        if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
+        return true;
+    });
+}
+
 void Walker::fail(const std::string& why) {
     std::string where = "before the first step";
     if (next_step_ > steps_.size()) {
@@ -132,6 +143,11 @@ bool note_in_the_way(bool& dismissing) {
 }
 
 }  // namespace
+
+void Walker::put_notes_away() {
+    auto dismissing = std::make_shared<bool>(false);
+    then([dismissing] { return !note_in_the_way(*dismissing); });
+}
 
 void Walker::click(std::function<bool(int& x, int& y)> where, bool right) {
     auto phase = std::make_shared<ClickPhase>(ClickPhase::note);

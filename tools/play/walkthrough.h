@@ -81,6 +81,11 @@ public:
     void fail(const std::string& why);
     void type_and_enter(const std::string& text);
     void pause_frames(int frames);
+    // Waits until no tutorial note is on screen, putting one away with a right click.
+    void put_notes_away();
+    // With pictures asked for, the screen as it is now, beside the step's own
+    // ("step05-held.png" during step 5).
+    void shot(const std::string& what);
 
 private:
     void begin_step();
