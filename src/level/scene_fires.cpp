@@ -139,9 +139,9 @@ void beacon_glimmer() {
     static float phase = 0;
     phase += static_cast<float>(core::frame_factor);
     // The cold lens breathes a faint light and now and then a glint runs over its glass.
-    const float breath = 24 + 16 * std::sin(phase * 1.3f);
+    const float breath = 30 + 18 * std::sin(phase * 1.3f);
     resources::DrawImageEx("pflash", resources::WithAlpha(0xFF6A8AC0, static_cast<int>(breath)),
-                           resources::blend_additive, 512, 340, 0, 1.5f, 2.4f);
+                           resources::blend_additive, 512, 340, 0, 1.1f, 1.7f);
     if (burst_due(last, 400)) {
         mote("pspark", 0xFFC8DCFF, r(60) + 482, r(110) + 285, 0, r(10) - 5, r(10) / 40 + 0.25f,
              300 - r(80), true);
