@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ void add_backdrop_pictures() {
         {"portal", 200, 200, 0xFF4060FF}, {"hole", 150, 100, 0xFF101010},
         {"pflash", 16, 16, 0xFFFFFFFF},   {"pfire", 16, 16, 0xFFFFA040},
         {"pwater", 8, 8, 0xFF80A0FF},     {"pel", 8, 8, 0xFF80C0FF},
-        {"alpha", 4, 4, 0xFFFFFFFF},
+        {"alpha", 4, 4, 0xFFFFFFFF},      {"pspark", 16, 16, 0xFFFFFFFF},
+        {"pripple", 32, 10, 0xFFFFFFFF},
     };
     for (const Picture& picture : pictures)
         gui_fixture::add_picture(picture.name, picture.w, picture.h, picture.argb);
@@ -100,6 +103,67 @@ TEST(SceneAmbience, EveryBackdropRunsWithNothingMissingAndNoGrowingHeap) {
     }
     EXPECT_GT(level::fire_particles.count, 0);
     EXPECT_GT(level::splash_particles.count, 0);
+}
+
+// The study, the cellar, the beacon hall and the laboratory had only their still picture;
+// now something small moves in each, cheaply: a few particles at a time, the cellar's rings
+// only on its water, and the beacon's glimmer only while the great lamp is cold.
+TEST(SceneAmbience, TheQuietScenesMoveWithAFewParticles) {
+    struct Quiet {
+        const char* scene;
+        bool cold_lamp;
+        bool moves;
+    };
+    const Quiet quiet[] = {{"scene6", false, true},
+                           {"scene7", false, true},
+                           {"scene10", true, true},
+                           {"scene10", false, false},
+                           {"scene12", false, true}};
+    constexpr long frames_each = 180;  // three seconds
+    constexpr float cellar_water_top = 470;
+    std::vector<int> most(std::size(quiet), 0);
+    int ripples = 0;
+    bool ripple_above_water = false;
+    render_fixture::Run run;
+    run.frames = frames_each * static_cast<long>(std::size(quiet));
+    run.load = [] {
+        effects::create_particle_systems();
+        add_backdrop_pictures();
+    };
+    run.before_frame = [&](long frame) {
+        const size_t show = static_cast<size_t>(frame / frames_each);
+        if (frame % frames_each == 0) {
+            effects::clear_particles(level::flash_particles);
+            level::level.scene_name = quiet[show].scene;
+            level::level.mode = "quest";
+            level::level.quest_count = quiet[show].cold_lamp ? 1 : 0;
+            level::level.quest_objs[0].name = "q_nolazer";
+        }
+        core::frame_factor = 1.0 / 60;
+        const effects::TParticleSystem& system = level::flash_particles;
+        most[show] = std::max(most[show], static_cast<int>(system.count));
+        for (int i = 0; i < system.count; ++i) {
+            if (system.particles[i].image_name() != "pripple") continue;
+            ++ripples;
+            if (system.particles[i].y < cellar_water_top) ripple_above_water = true;
+        }
+    };
+    run.draw = [] {
+        level::scene_backdrop();
+        level::light_flicker();
+    };
+    ASSERT_TRUE(render_fixture::run_headless(run));
+    for (size_t show = 0; show < std::size(quiet); ++show) {
+        if (quiet[show].moves) {
+            EXPECT_GT(most[show], 0) << quiet[show].scene;
+            EXPECT_LE(most[show], 40) << quiet[show].scene;
+        } else {
+            EXPECT_EQ(most[show], 0) << quiet[show].scene;
+        }
+    }
+    EXPECT_GT(ripples, 0);
+    EXPECT_FALSE(ripple_above_water);
+    level::level.quest_count = 0;
 }
 
 TEST(SceneAmbience, TheFountainFallsSilentWhileTheDrainedBasinShows) {

@@ -14,5 +14,12 @@ void scene4_fires();
 void scene2_glows(float x, float y);
 void scene5_glows(float x, float y);
 void portal_sparkles();
+// Dust in the study's lamplight, the crackle at the laboratory's coil.
+void study_dust();
+void coil_sparks();
+// The cold great lamp's glimmer over its lens; drawn over the scene's objects.
+void beacon_glimmer();
+// Drops falling from the cellar's shelves and ledge, and the rings where they land.
+void cellar_drips();
 
 }  // namespace level

@@ -130,13 +130,23 @@ void scene_backdrop() {
         scene5_glows(10, 10);
     } else if (scene == "scene8") {
         garden();
-    } else if (scene == "scene3" || scene == "scene6" || scene == "scene7" || scene == "scene9" ||
-               scene == "scene10" || scene == "scene12") {
+    } else if (scene == "scene6") {
+        picture("bg", 0, 0);
+        study_dust();
+    } else if (scene == "scene7") {
+        picture("bg", 0, 0);
+        cellar_drips();
+    } else if (scene == "scene12") {
+        picture("bg", 0, 0);
+        coil_sparks();
+    } else if (scene == "scene3" || scene == "scene9" || scene == "scene10") {
         picture("bg", 0, 0);
     }
 }
 
 void light_flicker() {
+    // The beacon's lens shines over the lamp itself, so its glimmer comes after the objects.
+    if (level.scene_name == "scene10" && level.quest_obj_exists("q_nolazer")) beacon_glimmer();
     flicker_phase += flicker_speed * frame_time();
     const float b = std::fabs(30 * std::sin(flicker_phase));
     // A new pace each time the light dips.

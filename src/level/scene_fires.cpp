@@ -1,5 +1,7 @@
-// Fires, drifting glows and the portal's sparkles: bursts paced by the clock, each particle
-// additive, unturned and without gravity.
+// Fires, drifting glows, the portal's sparkles, the study's dust, the coil's sparks and the
+// beacon's glimmer: bursts paced by the clock, each particle additive and without gravity.
+#include <cmath>
+
 #include "core/frame_state.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -23,6 +25,13 @@ void spark(effects::TParticleSystem& system, const char* image, resources::TColo
            float y, float vx, float vy, float scale, float fade) {
     effects::emit(system, image, colour, x, y, vx, vy, scale, fade, resources::blend_additive, 0, 0,
                   false, false, 0);
+}
+
+// A particle that keeps its angle, so that the software screen draws it without turned copies.
+void mote(const char* image, resources::TColour colour, float x, float y, float vx, float vy,
+          float scale, float fade, bool shrink) {
+    effects::emit(flash_particles, image, colour, x, y, vx, vy, scale, fade,
+                  resources::blend_additive, 0, 0, true, shrink, 0);
 }
 
 void finish(effects::TParticleSystem& system) {
@@ -93,6 +102,49 @@ void scene5_glows(float x, float y) {
             spark(flash_particles, "pflash", 0xFF446644, x + r(100) + 100 * static_cast<float>(k),
                   y + r(5), r(20) - 15, r(50) + 10, r(10) / 50 + 0.1f, 64);
         }
+    }
+    finish(flash_particles);
+}
+
+void study_dust() {
+    static double last = 0;
+    // A mote now and then in the cone under the desk lamp's shade, drifting slowly down;
+    // few and small, as the study's frame is already a busy one.
+    if (burst_due(last, 450)) {
+        mote("pflash", 0xFF5A4A30, r(70) + 302, r(60) + 372, r(12) - 6, r(8) + 2,
+             r(4) / 100 + 0.05f, 70 - r(20), false);
+    }
+    finish(flash_particles);
+}
+
+void coil_sparks() {
+    static double last = 0;
+    static double pause = 300;
+    // The crackle comes at uneven pauses, from the coil's crown or one of its two spheres.
+    if (burst_due(last, pause)) {
+        pause = 120 + r(500);
+        const float points[3][2] = {{512, 94}, {430, 150}, {592, 150}};
+        const float* at = points[core::Random(3)];
+        mote("pflash", 0xFF3050A0, at[0], at[1], 0, 0, 0.5f, 900, false);
+        for (int k = 0; k < 3; ++k) {
+            mote("pspark", 0xFFA0D0FF, at[0] + r(10) - 5, at[1] + r(10) - 5, r(160) - 80,
+                 r(120) - 80, r(10) / 40 + 0.2f, 700 - r(200), true);
+        }
+    }
+    finish(flash_particles);
+}
+
+void beacon_glimmer() {
+    static double last = 0;
+    static float phase = 0;
+    phase += static_cast<float>(core::frame_factor);
+    // The cold lens breathes a faint light and now and then a glint runs over its glass.
+    const float breath = 30 + 18 * std::sin(phase * 1.3f);
+    resources::DrawImageEx("pflash", resources::WithAlpha(0xFF6A8AC0, static_cast<int>(breath)),
+                           resources::blend_additive, 512, 340, 0, 1.1f, 1.7f);
+    if (burst_due(last, 400)) {
+        mote("pspark", 0xFFC8DCFF, r(60) + 482, r(110) + 285, 0, r(10) - 5, r(10) / 40 + 0.25f,
+             300 - r(80), true);
     }
     finish(flash_particles);
 }

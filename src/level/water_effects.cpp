@@ -1,5 +1,6 @@
-// Water and waterfall, drawn as one-pixel strips of their pictures.
+// Water and waterfall, drawn as one-pixel strips of their pictures, and the cellar's drips.
 #include <cmath>
+#include <iterator>
 
 #include "core/frame_state.h"
 #include "core/random.h"
@@ -21,6 +22,19 @@ float water_phase = 0;
 float fall_pos = 0;
 float fall_phase = 0;
 double splash_last = 0;
+
+// Where the cellar drips: under the lowest shelf and the ledge's lip, each over the water.
+struct DripSpot {
+    float x, top, water;
+};
+constexpr DripSpot drip_spots[] = {
+    {468, 436, 478}, {604, 436, 481}, {716, 436, 479}, {858, 472, 492}, {950, 472, 489}};
+constexpr float drip_speed = 260;  // pixels a second, steady over so short a fall
+double drip_last = 0;
+double drip_pause = 800;
+// The clock at which the falling drop meets the water; 0 while none falls.
+double landing_ms = 0;
+DripSpot falling{};
 
 float random_f(int n) {
     return static_cast<float>(core::Random(n));
@@ -52,7 +66,29 @@ void splash(float x0, float y0) {
     effects::process(splash_particles);
 }
 
+void ripple(const DripSpot& spot) {
+    effects::emit(flash_particles, "pripple", 0xFF5A7888, spot.x, spot.water, 0, 0, 0.35f, 150,
+                  resources::blend_additive, 0, 0.9f, true, false, 0);
+}
+
 }  // namespace
+
+void cellar_drips() {
+    if (burst_due(drip_last, drip_pause)) {
+        drip_pause = 650 + random_f(500);
+        falling = drip_spots[core::Random(static_cast<int>(std::size(drip_spots)))];
+        const float seconds = (falling.water - falling.top) / drip_speed;
+        effects::emit(flash_particles, "pel", 0xFF90A8B8, falling.x, falling.top, 0, drip_speed,
+                      0.2f, 255 / seconds, resources::blend_additive, 0, 0, true, false, 0);
+        landing_ms = engine::time_ms() + 1000 * seconds;
+    }
+    if (landing_ms != 0 && engine::time_ms() >= landing_ms) {
+        landing_ms = 0;
+        ripple(falling);
+    }
+    effects::set_frame_time(flash_particles, static_cast<float>(core::frame_factor));
+    effects::process(flash_particles);
+}
 
 void draw_water(float x0, float y0) {
     water_phase += static_cast<float>(core::frame_factor);
