@@ -170,6 +170,7 @@ void read_back(Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!renderer || !gpu.texture || gpu.generation != render().generation) return;
     batch_submit();
+    canvas_level_of(texture);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, gpu.texture);
     SDL_Rect rect{0, 0, texture.width, texture.height};
