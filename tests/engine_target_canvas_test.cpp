@@ -45,6 +45,7 @@ TEST(EngineTargetCanvas, CopiesAndTheRenderersDrawingComeTogetherInOrder) {
     Texture* white = nullptr;
     engine::RenderTarget* target = nullptr;
     std::vector<std::uint8_t> pixels;
+    bool opaque = false;
     render_fixture::Run run;
     run.load = [&] {
         still = engine::texture_blank(512, 512, 0);
@@ -65,12 +66,14 @@ TEST(EngineTargetCanvas, CopiesAndTheRenderersDrawingComeTogetherInOrder) {
         draw(white, 256, 192, 512, 384, 0x80FFFFFF);  // half white over all four
         engine::target_select(nullptr);
         pixels = engine::texture_pixels(still);
+        opaque = still->opaque;
     };
     ASSERT_TRUE(render_fixture::run_headless(run));
     for (Texture* texture : {still, red, white})
         engine::texture_delete(texture);
     engine::target_delete(target);
     ASSERT_EQ(pixels.size(), 512u * 512 * 4);
+    EXPECT_TRUE(opaque) << "covered whole, it is copied back without blending";
     struct Case {
         int x, y;
         std::uint32_t expected;
@@ -92,6 +95,7 @@ TEST(EngineTargetCanvas, AnUncoveredTargetKeepsItsAlpha) {
     Texture* white = nullptr;
     engine::RenderTarget* target = nullptr;
     std::vector<std::uint8_t> pixels;
+    bool opaque = true;
     render_fixture::Run run;
     run.load = [&] {
         still = engine::texture_blank(512, 512, 0);
@@ -105,6 +109,7 @@ TEST(EngineTargetCanvas, AnUncoveredTargetKeepsItsAlpha) {
         draw(white, 0, 0, 512, 384, 0x80FF0000);
         engine::target_select(nullptr);
         pixels = engine::texture_pixels(still);
+        opaque = still->opaque;
     };
     ASSERT_TRUE(render_fixture::run_headless(run));
     engine::texture_delete(white);
@@ -113,4 +118,5 @@ TEST(EngineTargetCanvas, AnUncoveredTargetKeepsItsAlpha) {
     ASSERT_EQ(pixels.size(), 512u * 512 * 4);
     EXPECT_TRUE(near(texel(pixels, 10, 10), 0x80000080)) << std::hex << texel(pixels, 10, 10);
     EXPECT_EQ(texel(pixels, 300, 300), 0u);
+    EXPECT_FALSE(opaque);
 }

@@ -62,11 +62,16 @@ void target_select(RenderTarget* target, bool clear) {
     SDL_Renderer* renderer = detail::state().renderer;
     if (!renderer) return;
     detail::batch_submit();
-    if (RenderTarget* previous = detail::render().target) detail::canvas_level(*previous);
+    if (RenderTarget* previous = detail::render().target) {
+        detail::canvas_level(*previous);
+        // Covered whole by something opaque, it is copied back without blending.
+        previous->texture->opaque = previous->canvas.opaque;
+    }
     SDL_Texture* destination = nullptr;
     if (target) {
         destination = detail::texture_for_drawing(*target->texture, false);
         if (!destination) return;
+        target->texture->opaque = false;
         target->texture->gpu->mask_stale = true;  // its picture is about to change
         target->texture->gpu->pixels_stale = true;
     }
