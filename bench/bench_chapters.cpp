@@ -9,6 +9,11 @@
 // to add up into the same table in instructions. "--shots=DIR" writes the 10th and the 100th
 // frame of each mode there ("quest-10.png"), the same in every run, to compare the pictures
 // before and after a change to the drawing.
+//
+// Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
+// (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
+// --control=fifo:CTL,ACK: the frames the table names as the worst, profiled on their own.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,6 +83,51 @@ const char* mode_shown() {
     return other_screens;
 }
 
+// Switches perf's sampling on and off through its control fifo, waiting for each answer so that
+// the sampled span is the frame's.
+class PerfControl {
+public:
+    bool open(const std::string& fifos) {
+        const std::size_t comma = fifos.find(',');
+        if (comma == std::string::npos) return false;
+        control_ = ::open(fifos.substr(0, comma).c_str(), O_WRONLY);
+        ack_ = ::open(fifos.substr(comma + 1).c_str(), O_RDONLY);
+        return control_ >= 0 && ack_ >= 0;
+    }
+    // Numbers and ranges, "3740-3750,4053"; false on anything else.
+    bool set_frames(const std::string& list) {
+        std::istringstream items(list);
+        std::string item;
+        while (std::getline(items, item, ',')) {
+            long first = 0, last = 0;
+            char dash = 0;
+            std::istringstream range(item);
+            if (!(range >> first)) return false;
+            last = range >> dash >> last && dash == '-' ? last : first;
+            if (last < first) return false;
+            ranges_.push_back({first, last});
+        }
+        return !ranges_.empty();
+    }
+    void sample(long frame, bool on) {
+        if (control_ < 0 || !chosen(frame)) return;
+        const char* command = on ? "enable\n" : "disable\n";
+        if (write(control_, command, std::char_traits<char>::length(command)) < 0) return;
+        char answer[8];
+        if (read(ack_, answer, sizeof answer) < 0) return;
+    }
+
+private:
+    bool chosen(long frame) const {
+        return std::any_of(ranges_.begin(), ranges_.end(), [frame](const auto& range) {
+            return frame >= range.first && frame <= range.second;
+        });
+    }
+    int control_ = -1;
+    int ack_ = -1;
+    std::vector<std::pair<long, long>> ranges_;
+};
+
 struct Frame {
     long number;
     const char* mode;
@@ -89,8 +139,8 @@ struct Frame {
 // frame's timing starts.
 class Meter {
 public:
-    Meter(play::Walker& walker, std::string shot_dir)
-        : walker_(walker), shot_dir_(std::move(shot_dir)) {}
+    Meter(play::Walker& walker, std::string shot_dir, PerfControl& perf)
+        : walker_(walker), shot_dir_(std::move(shot_dir)), perf_(perf) {}
 
     bool on_frame(long frame) {
         if (frame == 0) {
@@ -101,6 +151,7 @@ public:
         floors.push_back(floor_.run());
         if (!walker_.feed(frame)) return false;
         bench::collect(true);
+        perf_.sample(frame, true);
         start_ = thread_seconds();
         return true;
     }
@@ -112,6 +163,7 @@ public:
 private:
     void finish(long frame) {
         const double seconds = thread_seconds() - start_;
+        perf_.sample(frame, false);
         const char* mode = mode_shown();
         bench::collect(false, mode);
         frames.push_back({frame, mode, seconds});
@@ -126,6 +178,7 @@ private:
 
     play::Walker& walker_;
     std::string shot_dir_;
+    PerfControl& perf_;
     std::map<std::string, int> frames_in_;
     bench::Floor floor_;
     double start_ = 0;
@@ -197,6 +250,7 @@ int chapter_of(const std::string& path) {
 int main(int argc, char** argv) {
     std::string path = QUILLMOOR_WALKTHROUGHS "/chapter1.txt";
     std::string shot_dir;
+    PerfControl perf;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--callgrind") {
@@ -206,9 +260,17 @@ int main(int argc, char** argv) {
         } else if (argument.rfind("--shots=", 0) == 0) {
             shot_dir = argument.substr(8);
             std::filesystem::create_directories(shot_dir);
+        } else if (argument.rfind("--perf-control=", 0) == 0) {
+            if (!perf.open(argument.substr(15))) {
+                std::fprintf(stderr, "bench_chapters: cannot open %s\n", argument.c_str() + 15);
+                return 2;
+            }
+        } else if (argument.rfind("--perf-frames=", 0) == 0 &&
+                   perf.set_frames(argument.substr(14))) {
         } else {
-            std::fprintf(
-                stderr, "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--callgrind]\n");
+            std::fprintf(stderr,
+                         "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--callgrind] "
+                         "[--perf-control=CTL,ACK --perf-frames=LIST]\n");
             return 2;
         }
     }
@@ -229,7 +291,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     play::Walker walker(walk.steps, {});
-    Meter meter(walker, shot_dir);
+    Meter meter(walker, shot_dir, perf);
     engine::headless::Options headless;
     headless.app_data_dir = user_dir.string();
     headless.program_dir = QUILLMOOR_BUILD_DIR;

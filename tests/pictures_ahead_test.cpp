@@ -124,6 +124,12 @@ Loaded load_scene1(int frames_ahead) {
             sprite.w = static_cast<float>(texture->width);
             sprite.h = static_cast<float>(texture->height);
             engine::draw_sprite(texture, sprite);
+            // Tinted and scaled, a copy the engine writes from the premultiplied texels.
+            sprite.y += 380;
+            sprite.w *= 1.5f;
+            sprite.h *= 1.5f;
+            sprite.colour = 0xA0FFC080;
+            engine::draw_sprite(texture, sprite);
         }
     };
     EXPECT_TRUE(render_fixture::run_headless(run));
@@ -177,7 +183,7 @@ TEST_P(DecodedAhead, GiveWhatLoadingAtOnceGives) {
         EXPECT_EQ(got.opaque, expected.opaque) << at_once.names[i];
         EXPECT_TRUE(got.pixels == expected.pixels) << at_once.names[i];
     }
-    EXPECT_TRUE(ahead.screen == at_once.screen) << "the renderer's copies differ";
+    EXPECT_TRUE(ahead.screen == at_once.screen) << "the copies differ";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -408,7 +408,9 @@ void forget_covered_by(const Quad& opaque) {
                         std::max(opaque.x[0], opaque.x[1]) >= clip.x + clip.w &&
                         std::min(opaque.y[0], opaque.y[3]) <= clip.y &&
                         std::max(opaque.y[0], opaque.y[3]) >= clip.y + clip.h;
-    if (covers) batch_discard();
+    if (!covers) return;
+    batch_discard();
+    canvas_covered();
 }
 
 // A gradient would go to the triangles; straight onto the screen it is a copy too.
@@ -453,6 +455,7 @@ void batch_submit() {
     const State& s = state();
     SDL_Renderer* renderer = s.renderer;
     const bool dropped = s.headless && !s.rasterise_screen && !render().target;
+    if (renderer && render().target) canvas_before_renderer();
     for (const Segment& segment : run.segments) {
         if (!renderer || dropped || segment.quads == 0) continue;
         if (segment.texture) {

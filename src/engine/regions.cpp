@@ -45,8 +45,10 @@ const Texture* region_copy(const Texture& picture, const SourceRect& source) {
                     static_cast<std::size_t>(w) * 4,
                     pixels.begin() + static_cast<std::ptrdiff_t>(row) * w * 4);
     }
+    // Only its turned copies are drawn, straight onto the software screen; the renderer's side
+    // is made only if the renderer ever draws the part itself.
     regions.push_back(
-        {x, y, w, h, std::unique_ptr<Texture>(make_texture(w, h, std::move(pixels)))});
+        {x, y, w, h, std::unique_ptr<Texture>(make_texture(w, h, std::move(pixels), false))});
     return regions.back().copy.get();
 }
 

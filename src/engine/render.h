@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/draw2d.h"
+#include "engine/target_canvas.h"
 #include "engine/texture.h"
 
 namespace engine {
 
 struct RenderTarget {
     Texture* texture;
+    detail::TargetCanvas canvas;
 };
 
 }  // namespace engine

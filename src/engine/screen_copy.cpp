@@ -195,6 +195,7 @@ void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_B
 void flush_pending() {
     batch_submit();
     SDL_RenderFlush(state().renderer);
+    canvas_before_copies();
 }
 
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
@@ -247,7 +248,12 @@ bool same_layout(const SDL_Surface* screen) {
 
 CopyTarget copy_target() {
     const State& s = state();
-    if (!render().software || render().target) return {};
+    if (!render().software) return {};
+    // A target's copies are drawn whole, unsmoothed as SDL draws into it.
+    if (render().target) {
+        SDL_Surface* canvas = selected_canvas();
+        return canvas ? CopyTarget{canvas, true, false} : CopyTarget{};
+    }
     SDL_Surface* screen = software_screen(s);
     if (!screen || !same_layout(screen)) return {};
     return {screen, !s.headless || s.rasterise_screen, !s.headless || s.smooth_screen};

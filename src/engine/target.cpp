@@ -22,6 +22,12 @@ void keep_target_pictures() {
         read_back(*target->texture);
 }
 
+void canvas_level_of(const Texture& texture) {
+    for (RenderTarget* target : live_targets) {
+        if (target->texture == &texture) canvas_level(*target);
+    }
+}
+
 void forget_targets_of(const Texture* texture) {
     std::erase_if(live_targets,
                   [texture](const RenderTarget* target) { return target->texture == texture; });
@@ -40,7 +46,7 @@ RenderTarget* target_create(Texture* texture) {
         gpu.generation = 0;
     }
     detail::texture_for_drawing(*texture, false);
-    live_targets.push_back(new RenderTarget{texture});
+    live_targets.push_back(new RenderTarget{texture, {}});
     return live_targets.back();
 }
 
@@ -48,6 +54,7 @@ void target_delete(RenderTarget* target) {
     if (!target) return;
     if (detail::render().target == target) target_select(nullptr, false);
     std::erase(live_targets, target);
+    detail::canvas_free(*target);
     delete target;
 }
 
@@ -55,10 +62,16 @@ void target_select(RenderTarget* target, bool clear) {
     SDL_Renderer* renderer = detail::state().renderer;
     if (!renderer) return;
     detail::batch_submit();
+    if (RenderTarget* previous = detail::render().target) {
+        detail::canvas_level(*previous);
+        // Covered whole by something opaque, it is copied back without blending.
+        previous->texture->opaque = previous->canvas.opaque;
+    }
     SDL_Texture* destination = nullptr;
     if (target) {
         destination = detail::texture_for_drawing(*target->texture, false);
         if (!destination) return;
+        target->texture->opaque = false;
         target->texture->gpu->mask_stale = true;  // its picture is about to change
         target->texture->gpu->pixels_stale = true;
     }
@@ -68,6 +81,7 @@ void target_select(RenderTarget* target, bool clear) {
     if (target && clear) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
+        detail::canvas_cleared(*target);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/batch.h"
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
 
 namespace engine {
@@ -138,8 +139,13 @@ SDL_Texture* upload_pixels(int width, int height, const std::uint8_t* rgba, bool
 }
 
 ReadyPicture ready_picture(int width, int height, std::vector<std::uint8_t> rgba, bool software) {
-    ReadyPicture picture{width, height, all_opaque(rgba), software, {}, {}};
+    ReadyPicture picture{width, height, all_opaque(rgba), software, {}, {}, {}};
     picture.stored = stored_pixels(width, height, rgba.data(), software);
+    if (software) {
+        picture.premultiplied.resize(rgba.size() / 4);
+        pixel_rows::premultiply(rgba.data(), picture.premultiplied.data(),
+                                picture.premultiplied.size());
+    }
     picture.pixels = std::move(rgba);
     return picture;
 }
@@ -148,7 +154,10 @@ Texture* make_ready_texture(ReadyPicture picture) {
     Texture* texture =
         new_texture(picture.width, picture.height, picture.opaque, std::move(picture.pixels));
     // Bytes stored for another kind of renderer are made again at the first use.
-    if (state().renderer && picture.software == render().software) upload(*texture, picture.stored);
+    if (state().renderer && picture.software == render().software) {
+        upload(*texture, picture.stored);
+        texture->gpu->premultiplied = std::move(picture.premultiplied);
+    }
     return texture;
 }
 
@@ -170,6 +179,7 @@ void read_back(Texture& texture) {
     TextureGpu& gpu = *texture.gpu;
     if (!renderer || !gpu.texture || gpu.generation != render().generation) return;
     batch_submit();
+    canvas_level_of(texture);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, gpu.texture);
     SDL_Rect rect{0, 0, texture.width, texture.height};

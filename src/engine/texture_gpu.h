@@ -62,6 +62,9 @@ struct ReadyPicture {
     bool software = false;             // the kind of renderer the stored bytes are for
     std::vector<std::uint8_t> pixels;  // R G B A
     StoredPixels stored;
+    // For the software renderer, the premultiplied copy its screen's copies read (see
+    // TextureGpu), made here so that a picture's first tinted or scaled copy does not pay for it.
+    std::vector<std::uint32_t> premultiplied;
 };
 ReadyPicture ready_picture(int width, int height, std::vector<std::uint8_t> rgba, bool software);
 // The same texture make_texture gives for these pixels.
