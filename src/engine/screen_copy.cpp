@@ -17,6 +17,7 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/rounding.h"
 #include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
 #include "engine/turned.h"
@@ -64,15 +65,14 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
     const float start = src0 + (static_cast<float>(first) + 0.5f - q0);
     const float fraction = start - std::floor(start);
     if (per_pixel == 1 && fraction > 1.0f / 256 && fraction < 1 - 1.0f / 256) {
-        const int texel = static_cast<int>(std::floor(start));
+        const int texel = floor_int(start);
         for (int i = 0; i < last - first; ++i)
             out[static_cast<std::size_t>(i)] = std::clamp(texel + i, 0, size - 1);
         return;
     }
     for (int p = first; p < last; ++p) {
         const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
-        out[static_cast<std::size_t>(p - first)] =
-            std::clamp(static_cast<int>(std::floor(t)), 0, size - 1);
+        out[static_cast<std::size_t>(p - first)] = std::clamp(floor_int(t), 0, size - 1);
     }
 }
 
@@ -91,7 +91,7 @@ void samples_under(float q0, float q1, float src0, float src_len, int first, int
     weights.resize(texels.size());
     for (int p = first; p < last; ++p) {
         const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel - 0.5f;
-        int texel = static_cast<int>(std::floor(t));
+        int texel = floor_int(t);
         int weight = static_cast<int>(std::lround((t - static_cast<float>(texel)) * 256));
         if (weight == 256) {
             ++texel;
@@ -337,8 +337,8 @@ bool span_at(const Quad& quad, float y, float& left, float& right) {
 void gather_affine(const std::uint32_t* texels, int width, int height, float u, float v, float du,
                    float dv, int count, std::uint32_t* row) {
     for (int x = 0; x < count; ++x, u += du, v += dv) {
-        const int column = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
-        const int line = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+        const int column = std::clamp(floor_int(u), 0, width - 1);
+        const int line = std::clamp(floor_int(v), 0, height - 1);
         row[x] = texels[static_cast<std::size_t>(line) * width + column];
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of a row of the software screen's copies: premultiplying a picture's texels,
 // tinting them, and adding, blending, filling or covering a row of screen pixels with them,
-// four pixels at a time where SSE2 is there. Inline, for the copies' inner loops.
+// four pixels at a time where SSE2 is there, eight where AVX2 is (screen_rows_wide.h). Inline,
+// for the copies' inner loops.
 #include <SDL.h>
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "engine/screen_rows_wide.h"
 
 namespace engine::detail::pixel_rows {
 
@@ -103,6 +106,11 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
     int i = 0;
     // White at full alpha changes only the alpha into what is left below.
     const bool untinted = white_at_full_alpha(tint);
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) {
+        i = wide::tint_row(row, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
+    }
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
@@ -132,6 +140,9 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
 
 inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) i = wide::add_row(pixels, row, count);
+#endif
 #ifdef __SSE2__
     const __m128i colour_only = _mm_set1_epi32(0x00FFFFFF);
     for (; i + 4 <= count; i += 4) {
@@ -156,6 +167,9 @@ inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) 
 // the pixel below is scaled to less than what is left.
 inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) i = wide::blend_row(pixels, row, count);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -194,6 +208,9 @@ inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count
 // (255 - alpha) / 255, rounded down, plus the colour's, itself premultiplied and rounded down.
 inline void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) i = wide::fill_row(pixels, count, colour, left);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);

@@ -1,0 +1,139 @@
+#pragma once
+// The software screen's row arithmetic eight pixels at a time, on processors with AVX2: the
+// same sums as the four-wide rows of screen_rows.h in lanes twice as wide, so that both give
+// the same pixels. Each returns how many pixels it did, a multiple of eight; the four-wide code
+// does the rest. The build runs on any x86-64: these are compiled for AVX2 alone and called
+// only where the processor has it.
+#include <cstdint>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUILLMOOR_WIDE_ROWS 1
+#endif
+
+namespace engine::detail::pixel_rows {
+
+#ifdef QUILLMOOR_WIDE_ROWS
+
+inline bool processor_has_avx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+// On where the processor has AVX2; a test turns it off to compare the two.
+inline bool wide_rows = processor_has_avx2();
+
+namespace wide {
+
+using Pixels = __m256i;
+
+[[gnu::target("avx2")]] inline Pixels load(const std::uint32_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const Pixels*>(at));
+}
+
+[[gnu::target("avx2")]] inline void store(std::uint32_t* at, Pixels pixels) {
+    _mm256_storeu_si256(reinterpret_cast<Pixels*>(at), pixels);
+}
+
+// Each pixel's alpha (the top byte) in all four of its 16-bit lanes.
+[[gnu::target("avx2")]] inline Pixels alpha_lanes(Pixels lanes) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// The pixel below, in 16-bit lanes, scaled by what the texel leaves of it.
+[[gnu::target("avx2")]] inline Pixels left_of(Pixels below, Pixels texels) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(below, alpha_lanes(texels)), 8);
+}
+
+// 16-bit lanes times factor / 255, rounded down: (t + 1 + t / 256) / 256 for a product t of
+// two bytes.
+[[gnu::target("avx2")]] inline Pixels over_255(Pixels lanes, Pixels factor) {
+    const Pixels product = _mm256_mullo_epi16(lanes, factor);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(product, _mm256_set1_epi16(1)),
+                                              _mm256_srli_epi16(product, 8)),
+                             8);
+}
+
+[[gnu::target("avx2")]] inline int tint_row(std::uint32_t* row, int count, std::uint32_t red,
+                                            std::uint32_t green, std::uint32_t blue,
+                                            std::uint32_t alpha, bool untinted) {
+    const Pixels alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    if (untinted) {
+        for (; i + 8 <= count; i += 8)
+            store(row + i, _mm256_xor_si256(load(row + i), alpha_byte));
+        return i;
+    }
+    const Pixels zero = _mm256_setzero_si256();
+    // Four 16-bit factors a pixel, in the order of its channels in memory: B G R A.
+    const auto lanes = static_cast<long long>(
+        std::uint64_t{alpha} << 48 | std::uint64_t{red} << 32 | std::uint64_t{green} << 16 | blue);
+    const Pixels factors = _mm256_set1_epi64x(lanes);
+    for (; i + 8 <= count; i += 8) {
+        const Pixels texels = load(row + i);
+        const Pixels low =
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(texels, zero), factors), 8);
+        const Pixels high =
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(texels, zero), factors), 8);
+        store(row + i, _mm256_xor_si256(_mm256_packus_epi16(low, high), alpha_byte));
+    }
+    return i;
+}
+
+// Eight pixels whose texels add nothing (additive) or leave all of the pixel below (blended)
+// are left unread and unwritten: a glow's or a sparkle's clear edges cost a test.
+[[gnu::target("avx2")]] inline int add_row(std::uint32_t* pixels, const std::uint32_t* row,
+                                           int count) {
+    const Pixels colour_only = _mm256_set1_epi32(0x00FFFFFF);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const Pixels add = _mm256_and_si256(load(row + i), colour_only);
+        if (_mm256_testz_si256(add, add)) continue;
+        store(pixels + i, _mm256_adds_epu8(load(pixels + i), add));
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] inline int blend_row(std::uint32_t* pixels, const std::uint32_t* row,
+                                             int count) {
+    const Pixels zero = _mm256_setzero_si256();
+    const Pixels alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const Pixels texels = load(row + i);
+        const Pixels clear = _mm256_cmpeq_epi32(_mm256_and_si256(texels, alpha_byte), alpha_byte);
+        const int clear_bytes = _mm256_movemask_epi8(clear);
+        if (clear_bytes == -1) continue;
+        const Pixels below = load(pixels + i);
+        const Pixels kept = _mm256_packus_epi16(
+            left_of(_mm256_unpacklo_epi8(below, zero), _mm256_unpacklo_epi8(texels, zero)),
+            left_of(_mm256_unpackhi_epi8(below, zero), _mm256_unpackhi_epi8(texels, zero)));
+        const Pixels over = _mm256_or_si256(
+            _mm256_adds_epu8(_mm256_andnot_si256(alpha_byte, texels), kept), alpha_byte);
+        store(pixels + i, clear_bytes == 0 ? over : _mm256_blendv_epi8(over, below, clear));
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] inline int fill_row(std::uint32_t* pixels, int count, std::uint32_t colour,
+                                            std::uint32_t left) {
+    const Pixels zero = _mm256_setzero_si256();
+    const Pixels factor = _mm256_set1_epi16(static_cast<short>(left));
+    const Pixels added = _mm256_set1_epi32(static_cast<int>(colour | 0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const Pixels below = load(pixels + i);
+        const Pixels kept =
+            _mm256_packus_epi16(over_255(_mm256_unpacklo_epi8(below, zero), factor),
+                                over_255(_mm256_unpackhi_epi8(below, zero), factor));
+        store(pixels + i, _mm256_adds_epu8(kept, added));
+    }
+    return i;
+}
+
+}  // namespace wide
+
+#endif
+
+}  // namespace engine::detail::pixel_rows
