@@ -18,6 +18,7 @@
 #include "engine/internal.h"
 #include "engine/render.h"
 #include "engine/rounding.h"
+#include "engine/screen_parts.h"
 #include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
 #include "engine/turned.h"
@@ -106,19 +107,6 @@ void samples_under(float q0, float q1, float src0, float src_len, int first, int
     }
 }
 
-// The part of a quad inside the clip rectangle, in whole pixels.
-struct Cut {
-    int left, right, top, bottom;
-};
-
-Cut cut_to_clip(const Quad& quad) {
-    const SDL_Rect& clip = render().clip_rect;
-    return {std::max(clip.x, static_cast<int>(std::lround(quad.x[0]))),
-            std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1]))),
-            std::max(clip.y, static_cast<int>(std::lround(quad.y[0]))),
-            std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])))};
-}
-
 // The texel column under each pixel of a cut's row, and the texel row under each of its rows;
 // while a copy is smoothed, the weight of the column after each.
 std::vector<int> columns;
@@ -175,12 +163,6 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     gather_row(tinted_texels.data(), columns.data(), count, row);
 }
 
-std::uint32_t* screen_row(SDL_Surface* screen, int y, int left) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                            static_cast<std::size_t>(y) * screen->pitch) +
-           left;
-}
-
 void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_BlendMode blend) {
     if (blend == SDL_BLENDMODE_ADD) {
         add_row(pixels, row, count);
@@ -189,12 +171,6 @@ void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_B
     } else {
         cover_row(pixels, row, count);
     }
-}
-
-// Everything queued before must be on the screen before pixels are written into it.
-void flush_pending() {
-    batch_submit();
-    SDL_RenderFlush(state().renderer);
 }
 
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a

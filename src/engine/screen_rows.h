@@ -204,6 +204,44 @@ inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count
     }
 }
 
+// Over, rounded as the renderer's own blended copies of a tinted picture round: each channel of
+// the pixel below, its alpha too, scaled by (255 - alpha) / 255 rounded down, plus the texel's.
+// The texels are premultiplied, their alpha in the top byte; no channel's sum passes 255.
+inline void blend_row_by_255(std::uint32_t* pixels, const std::uint32_t* row, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i all = _mm_set1_epi16(255);
+    // (t + 1 + t / 256) / 256 is t / 255 rounded down for any product t of two bytes.
+    const auto kept = [&](__m128i below, __m128i texels) {
+        const __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i product = _mm_mullo_epi16(below, _mm_sub_epi16(all, alpha));
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i scaled =
+            _mm_packus_epi16(kept(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero)),
+                             kept(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero)));
+        _mm_storeu_si128(at, _mm_adds_epu8(scaled, texels));
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t left = 255u - (row[i] >> 24);
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t below = (pixels[i] >> shift & 0xFFu) * left / 255u;
+            out |= (below + (row[i] >> shift & 0xFFu)) << shift;
+        }
+        pixels[i] = out;
+    }
+}
+
 // A blended fill, as the renderer's own fills round: each channel of the pixel below scaled by
 // (255 - alpha) / 255, rounded down, plus the colour's, itself premultiplied and rounded down.
 inline void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {

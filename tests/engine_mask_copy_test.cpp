@@ -1,0 +1,105 @@
+// The "set" colour mode's copies that the engine writes into the headless screen itself come out
+// as the renderer's own, to the bit: the same copy drawn a quarter pixel off a whole one, which
+// the engine leaves to the renderer, lands on the same pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw2d.h"
+#include "engine/headless.h"
+#include "engine/texture.h"
+#include "render_fixture.h"
+
+using engine::BlendMode;
+using engine::ColourMode;
+using engine::Texture;
+
+namespace {
+
+constexpr int side = 64;
+constexpr float beside = 400;  // where the renderer's copy of each case goes
+
+// Every alpha of a picture's texels, in a colour the mask does not show.
+Texture* alphas_picture() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            std::uint8_t* texel = &rgba[(static_cast<std::size_t>(y) * side + x) * 4];
+            texel[0] = 200;
+            texel[1] = 30;
+            texel[2] = 90;
+            texel[3] = static_cast<std::uint8_t>(x * 4 + y / 16);
+        }
+    }
+    return engine::texture_from_pixels(side, side, rgba.data());
+}
+
+// Opaque colours running every way, below each copy.
+Texture* ground_picture() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            std::uint8_t* texel = &rgba[(static_cast<std::size_t>(y) * side + x) * 4];
+            texel[0] = static_cast<std::uint8_t>(x * 4);
+            texel[1] = static_cast<std::uint8_t>(y * 4);
+            texel[2] = static_cast<std::uint8_t>(255 - x * 2 - y);
+            texel[3] = 255;
+        }
+    }
+    return engine::texture_from_pixels(side, side, rgba.data());
+}
+
+}  // namespace
+
+TEST(EngineMaskCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
+    struct Case {
+        BlendMode blend;
+        std::uint32_t colour;
+    };
+    const std::vector<Case> cases = {
+        {BlendMode::normal, 0xFF000000}, {BlendMode::normal, 0x80000000},
+        {BlendMode::normal, 0xC0336699}, {BlendMode::normal, 0x40FFFFFF},
+        {BlendMode::add, 0xFFFFFFFF},    {BlendMode::add, 0x90FF8020},
+    };
+    Texture* alphas = nullptr;
+    Texture* ground = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        alphas = alphas_picture();
+        ground = ground_picture();
+    };
+    run.draw = [&] {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const float y = static_cast<float>(i) * (side + 8);
+            engine::set_blend_mode(BlendMode::normal);
+            engine::set_colour_mode(ColourMode::mix);
+            for (float x : {0.0f, beside})
+                engine::draw_sprite(ground,
+                                    render_fixture::sprite_of(x, y, side, side, 0, 0xFFFFFFFF));
+            engine::set_blend_mode(cases[i].blend);
+            engine::set_colour_mode(ColourMode::set);
+            for (float x : {0.0f, beside + 0.25f})
+                engine::draw_sprite(alphas, render_fixture::sprite_of(x, y + 0.25f * (x > 0), side,
+                                                                      side, 0, cases[i].colour));
+        }
+    };
+    ASSERT_TRUE(render_fixture::run_headless(run));
+    engine::texture_delete(alphas);
+    engine::texture_delete(ground);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int top = static_cast<int>(i) * (side + 8);
+        int differing = 0;
+        for (int y = top; y < top + side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                differing += engine::headless::pixel(x, y) !=
+                             engine::headless::pixel(x + static_cast<int>(beside), y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    // Half black over the ground's texel (252, 0, 129) at alpha 252: the copy's alpha is
+    // 252 x 128 / 255 = 126, and 129 / 255 of each channel is left, all rounded down.
+    EXPECT_EQ(engine::headless::pixel(side - 1, side + 8) & 0xFFFFFFu, 0x7F0041u);
+}
