@@ -114,6 +114,47 @@ std::vector<int> rows;
 std::vector<int> column_weights;
 bool smoothing = false;
 
+// The copy whose columns were worked out last, so that a picture copied row by row (a strip of
+// water, one screen row a copy) maps its columns once; cleared when the columns are made
+// otherwise.
+struct ColumnsOf {
+    float q0, q1, src0, src_len;
+    int first, last, size;
+    bool operator==(const ColumnsOf&) const = default;
+};
+ColumnsOf columns_of{};
+bool columns_kept = false;
+
+void columns_under(float q0, float q1, float src0, float src_len, int first, int last, int size) {
+    const ColumnsOf now{q0, q1, src0, src_len, first, last, size};
+    if (columns_kept && now == columns_of) return;
+    texels_under(q0, q1, src0, src_len, first, last, size, columns);
+    columns_of = now;
+    columns_kept = true;
+}
+
+// A small picture copied in the same colour as the copy before it (a scene's sparks in one
+// colour) is tinted whole, once, and its rows are written as they are from then on, until it
+// is copied in another colour. The first copy in a colour only marks it: a picture whose copies
+// change colour each time (sparks fading out) keeps tinting only the texels that show.
+const std::uint32_t* tinted_of(const Texture& picture, const Quad& quad) {
+    constexpr std::size_t small = 128 * 128;
+    TextureGpu& gpu = *picture.gpu;
+    const std::uint32_t colour = std::bit_cast<std::uint32_t>(quad.colour[0]);
+    if (gpu.target || picture.pixels.size() / 4 > small ||
+        colour != std::bit_cast<std::uint32_t>(quad.colour[3])) {
+        return nullptr;
+    }
+    if (!gpu.tinted.empty() && gpu.tinted_colour == colour) return gpu.tinted.data();
+    const bool again = gpu.tinted_colour == colour;
+    gpu.tinted_colour = colour;
+    gpu.tinted.clear();
+    if (!again) return nullptr;
+    gpu.tinted = premultiplied_of(picture);
+    tint_row(gpu.tinted.data(), static_cast<int>(gpu.tinted.size()), tint_of(quad.colour[0]));
+    return gpu.tinted.data();
+}
+
 // The smoothed texels of a screen row, from a row of texels already mixed between two rows.
 void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
     for (int x = 0; x < count; ++x) {
@@ -174,10 +215,11 @@ void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_B
 }
 
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
-// row of the picture, indexed by the columns.
+// row of the picture, indexed by the columns, or with `tinted`, those texels under the quad's
+// one colour already.
 template <typename TexelsOf>
 void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const Cut& cut,
-               TexelsOf texels_of) {
+               TexelsOf texels_of, bool tinted = false) {
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
@@ -185,6 +227,9 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
+    // Tinted texels side by side, as at the picture's own size, are written as they lie.
+    const bool in_order = tinted && columns.back() - columns.front() == count - 1;
+    const std::uint32_t* prepared = row.data();
     int prepared_row = -1;
     for (int y = cut.top; y < cut.bottom; ++y) {
         const int texel_row = rows[static_cast<std::size_t>(y - cut.top)];
@@ -193,10 +238,17 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             prepared_row = -1;
         }
         if (texel_row != prepared_row) {
-            prepare_row(texels_of(texel_row), count, tint, blend, row.data());
+            const std::uint32_t* texels = texels_of(texel_row);
+            if (in_order) {
+                prepared = texels + columns.front();
+            } else if (tinted) {
+                gather_row(texels, columns.data(), count, row.data());
+            } else {
+                prepare_row(texels, count, tint, blend, row.data());
+            }
             prepared_row = texel_row;
         }
-        write_row(screen_row(screen, y, cut.left), row.data(), count, blend);
+        write_row(screen_row(screen, y, cut.left), prepared, count, blend);
     }
 }
 
@@ -240,6 +292,7 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
     static std::vector<std::uint32_t> mixed;
     samples_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
                   columns, column_weights);
+    columns_kept = false;
     samples_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                   texel_rows, row_weights);
     rows.resize(texel_rows.size());
@@ -282,14 +335,15 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
         draw_smoothed(target.screen, picture, source, blend, quad, cut);
         return;
     }
-    texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
-                 columns);
+    columns_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width);
     texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                  rows);
-    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
-    draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
-        return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
-    });
+    const std::uint32_t* tinted = tinted_of(picture, quad);
+    const std::uint32_t* texels = tinted ? tinted : premultiplied_of(picture).data();
+    draw_rows(
+        target.screen, quad, blend, cut,
+        [&](int texel_row) { return texels + static_cast<std::size_t>(texel_row) * picture.width; },
+        tinted != nullptr);
 }
 
 namespace {
@@ -458,6 +512,7 @@ bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_B
     if (!target.rasterise || shown == 0) return true;
     texels_under(quad.x[0], quad.x[1], 0, static_cast<float>(turn.width), cut.left, cut.right,
                  turn.width, columns);
+    columns_kept = false;
     texels_under(quad.y[0], quad.y[3], 0, static_cast<float>(turn.height), cut.top, cut.bottom,
                  turn.height, rows);
     // Only the columns that show are turned, counted from the first of them.

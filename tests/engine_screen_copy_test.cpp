@@ -1,6 +1,7 @@
-// The "set" colour mode's copies that the engine writes into the headless screen itself come out
-// as the renderer's own, to the bit: the same copy drawn a quarter pixel off a whole one, which
-// the engine leaves to the renderer, lands on the same pixels.
+// Copies the engine writes into the headless screen itself. The "set" colour mode's come out as
+// the renderer's own, to the bit: the same copy drawn a quarter pixel off a whole one, which the
+// engine leaves to the renderer, lands on the same pixels. A small picture tinted whole once
+// for many copies in one colour shows as when each copy is tinted.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,7 +53,7 @@ Texture* ground_picture() {
 
 }  // namespace
 
-TEST(EngineMaskCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
+TEST(EngineScreenCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
     struct Case {
         BlendMode blend;
         std::uint32_t colour;
@@ -102,4 +103,54 @@ TEST(EngineMaskCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
     // Half black over the ground's texel (252, 0, 129) at alpha 252: the copy's alpha is
     // 252 x 128 / 255 = 126, and 129 / 255 of each channel is left, all rounded down.
     EXPECT_EQ(engine::headless::pixel(side - 1, side + 8) & 0xFFFFFFu, 0x7F0041u);
+}
+
+// A small picture copied in one colour again and again is tinted whole once and its rows written
+// as they are: each copy still shows as the first did, and a copy in another colour in between,
+// or after, shows in its own colour.
+TEST(EngineScreenCopy, ASmallPictureCopiedInOneColourAgainShowsAsTheFirstCopy) {
+    const std::uint32_t first = 0xC0FF8040;
+    const std::uint32_t second = 0x6020A0FF;
+    const std::vector<std::uint32_t> colours = {first, first,  first,  second,
+                                                first, second, second, second};
+    Texture* alphas = nullptr;
+    Texture* ground = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        alphas = alphas_picture();
+        ground = ground_picture();
+    };
+    run.draw = [&] {
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const float x = static_cast<float>(i) * side * 2;
+            engine::set_blend_mode(BlendMode::normal);
+            engine::set_colour_mode(ColourMode::mix);
+            engine::draw_sprite(ground, render_fixture::sprite_of(x, 0, side, side, 0, 0xFFFFFFFF));
+            engine::set_blend_mode(i % 2 ? BlendMode::add : BlendMode::normal);
+            engine::draw_sprite(alphas, render_fixture::sprite_of(x, 0, side, side, 0, colours[i]));
+            // Grown by half, each texel shows in more than one pixel.
+            engine::draw_sprite(alphas, render_fixture::sprite_of(x, side + 8, side * 1.5f,
+                                                                  side * 1.5f, 0, colours[i]));
+        }
+    };
+    ASSERT_TRUE(render_fixture::run_headless(run));
+    engine::texture_delete(alphas);
+    engine::texture_delete(ground);
+    // The first copy in each colour and blend (0, 1, 3 and 6) is tinted row by row as before.
+    const auto same_as = [](std::size_t copy, std::size_t model) {
+        int differing = 0;
+        const int left = static_cast<int>(model) * side * 2;
+        const int dx = static_cast<int>(copy - model) * side * 2;
+        for (int y = 0; y < side * 5 / 2 + 8; ++y) {
+            for (int x = left; x < left + side * 2; ++x) {
+                differing += engine::headless::pixel(x, y) != engine::headless::pixel(x + dx, y);
+            }
+        }
+        return differing;
+    };
+    EXPECT_EQ(same_as(2, 0), 0);  // first, blended
+    EXPECT_EQ(same_as(4, 0), 0);
+    EXPECT_EQ(same_as(5, 3), 0);  // second, added
+    EXPECT_EQ(same_as(7, 3), 0);
+    EXPECT_NE(same_as(6, 4), 0);  // the second blended, not in the first colour
 }
