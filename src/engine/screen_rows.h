@@ -108,7 +108,8 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
     const bool untinted = white_at_full_alpha(tint);
 #ifdef QUILLMOOR_WIDE_ROWS
     if (wide_rows) {
-        i = wide::tint_row(row, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
+        wide::tint_row(row, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
+        return;
     }
 #endif
 #ifdef __SSE2__
@@ -141,7 +142,10 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
 inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
 #ifdef QUILLMOOR_WIDE_ROWS
-    if (wide_rows) i = wide::add_row(pixels, row, count);
+    if (wide_rows) {
+        wide::add_row(pixels, row, count);
+        return;
+    }
 #endif
 #ifdef __SSE2__
     const __m128i colour_only = _mm_set1_epi32(0x00FFFFFF);
@@ -168,7 +172,10 @@ inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) 
 inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
 #ifdef QUILLMOOR_WIDE_ROWS
-    if (wide_rows) i = wide::blend_row(pixels, row, count);
+    if (wide_rows) {
+        wide::blend_row(pixels, row, count);
+        return;
+    }
 #endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -247,7 +254,10 @@ inline void blend_row_by_255(std::uint32_t* pixels, const std::uint32_t* row, in
 inline void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {
     int i = 0;
 #ifdef QUILLMOOR_WIDE_ROWS
-    if (wide_rows) i = wide::fill_row(pixels, count, colour, left);
+    if (wide_rows) {
+        wide::fill_row(pixels, count, colour, left);
+        return;
+    }
 #endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();

@@ -1,0 +1,89 @@
+// The software screen's rows eight pixels at a time (where the processor has AVX2) give the
+// same pixels as four at a time and one at a time, for rows of every length up to a few groups,
+// over pixels and texels of every kind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/screen_rows.h"
+
+namespace rows = engine::detail::pixel_rows;
+
+#ifdef QUILLMOOR_WIDE_ROWS
+
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+// Premultiplied texels with what is left below in the top byte: clear, opaque and between.
+Pixels texels_of(std::mt19937& random, int count) {
+    Pixels texels(static_cast<std::size_t>(count));
+    for (std::uint32_t& texel : texels) {
+        const std::uint32_t kind = random() % 4;
+        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        const auto channel = [&] { return alpha ? random() % (alpha + 1) : 0; };
+        texel = (255 - alpha) << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    return texels;
+}
+
+Pixels screen_of(std::mt19937& random, int count) {
+    Pixels pixels(static_cast<std::size_t>(count));
+    for (std::uint32_t& pixel : pixels)
+        pixel = static_cast<std::uint32_t>(random());
+    return pixels;
+}
+
+// What a row does, run on copies of the same pixels with the wide rows on and off.
+void expect_same_either_way(const char* name,
+                            const std::function<void(Pixels& pixels, const Pixels& texels)>& row) {
+    std::mt19937 random(7);
+    for (int count = 1; count <= 40; ++count) {
+        for (int round = 0; round < 20; ++round) {
+            const Pixels texels = texels_of(random, count);
+            const Pixels below = screen_of(random, count);
+            Pixels narrow = below;
+            Pixels wide = below;
+            rows::wide_rows = false;
+            row(narrow, texels);
+            rows::wide_rows = rows::processor_has_avx2();
+            row(wide, texels);
+            ASSERT_EQ(narrow, wide) << name << ", " << count << " pixels";
+        }
+    }
+}
+
+}  // namespace
+
+TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
+    if (!rows::processor_has_avx2()) GTEST_SKIP() << "no AVX2 here: only the four-wide rows run";
+    // Whatever the test's end, the rows are left as the processor has them.
+    struct Restore {
+        ~Restore() { rows::wide_rows = rows::processor_has_avx2(); }
+    } restore;
+    const SDL_Color colours[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 200, 120, 255}, {255, 34, 68, 64}};
+    for (const SDL_Color colour : colours) {
+        const rows::Tint tint = rows::tint_of(colour);
+        expect_same_either_way("tint", [&](Pixels& pixels, const Pixels&) {
+            rows::tint_row(pixels.data(), static_cast<int>(pixels.size()), tint);
+        });
+    }
+    expect_same_either_way("add", [](Pixels& pixels, const Pixels& texels) {
+        rows::add_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
+    });
+    expect_same_either_way("blend", [](Pixels& pixels, const Pixels& texels) {
+        rows::blend_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
+    });
+    for (const std::uint32_t alpha : {0u, 1u, 128u, 254u}) {
+        expect_same_either_way("fill", [alpha](Pixels& pixels, const Pixels&) {
+            const std::uint32_t colour = 0x10 * alpha / 255 << 16 | 0x80 * alpha / 255 << 8;
+            rows::fill_row(pixels.data(), static_cast<int>(pixels.size()), colour, 255 - alpha);
+        });
+    }
+}
+
+#endif
