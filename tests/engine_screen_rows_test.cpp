@@ -1,6 +1,7 @@
 // The software screen's rows eight pixels at a time (where the processor has AVX2) give the
 // same pixels as four at a time and one at a time, for rows of every length up to a few groups,
-// over pixels and texels of every kind.
+// over pixels and texels of every kind; a row gathered, tinted and written in one pass gives
+// the pixels of those steps in turn.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -78,6 +79,35 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     expect_same_either_way("blend", [](Pixels& pixels, const Pixels& texels) {
         rows::blend_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
     });
+    // Gathered, tinted and written in one pass, as in steps.
+    for (const SDL_Color colour : colours) {
+        const rows::Tint tint = rows::tint_of(colour);
+        for (const bool add : {false, true}) {
+            expect_same_either_way("gathered", [&](Pixels& pixels, const Pixels& left) {
+                const int count = static_cast<int>(pixels.size());
+                // Premultiplied, their alpha in the top byte, as before the tint.
+                Pixels texels = left;
+                for (std::uint32_t& texel : texels)
+                    texel ^= 0xFF000000u;
+                // Every other texel backwards, as a mirrored copy at half the size.
+                std::vector<int> columns(pixels.size());
+                for (int x = 0; x < count; ++x)
+                    columns[static_cast<std::size_t>(x)] = (count - 1 - x) / 2;
+                if (rows::write_gathered(pixels.data(), texels.data(), columns.data(), count, tint,
+                                         add)) {
+                    return;
+                }
+                Pixels row(pixels.size());
+                rows::gather_row(texels.data(), columns.data(), count, row.data());
+                rows::tint_row(row.data(), count, tint);
+                if (add) {
+                    rows::add_row(pixels.data(), row.data(), count);
+                } else {
+                    rows::blend_row(pixels.data(), row.data(), count);
+                }
+            });
+        }
+    }
     for (const std::uint32_t alpha : {0u, 1u, 128u, 254u}) {
         expect_same_either_way("fill", [alpha](Pixels& pixels, const Pixels&) {
             const std::uint32_t colour = 0x10 * alpha / 255 << 16 | 0x80 * alpha / 255 << 8;

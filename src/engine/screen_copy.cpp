@@ -237,6 +237,17 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
             prepared_row = -1;
         }
+        // A row of a picture copied smaller, shown in this screen row only, goes over the
+        // screen in one pass.
+        const bool once =
+            y + 1 == cut.bottom || rows[static_cast<std::size_t>(y + 1 - cut.top)] != texel_row;
+        if (once && !tinted && !smoothing && blend != SDL_BLENDMODE_NONE &&
+            std::abs(columns.back() - columns.front()) + 1 >= count &&
+            write_gathered(screen_row(screen, y, cut.left), texels_of(texel_row), columns.data(),
+                           count, tint, blend == SDL_BLENDMODE_ADD)) {
+            prepared_row = -1;
+            continue;
+        }
         if (texel_row != prepared_row) {
             const std::uint32_t* texels = texels_of(texel_row);
             if (in_order) {

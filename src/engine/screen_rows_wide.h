@@ -175,6 +175,38 @@ using Pixels = __m256i;
     store_part(pixels + i, lanes, filled(load_part(pixels + i, lanes), factor, added));
 }
 
+// Gathers the texels under eight pixels by their columns, the lanes beyond a row's end empty.
+[[gnu::target("avx2")]] inline Pixels gathered(const std::uint32_t* texels, const int* columns,
+                                               Pixels lanes) {
+    const Pixels at = _mm256_maskload_epi32(columns, lanes);
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(texels),
+                                       at, lanes, 4);
+}
+
+// A row of a picture copied smaller, gathered, tinted and blended or added in one pass: its
+// texels are read once for the row and never written out in between.
+[[gnu::target("avx2")]] inline void write_gathered(std::uint32_t* pixels,
+                                                   const std::uint32_t* texels, const int* columns,
+                                                   int count, std::uint32_t red,
+                                                   std::uint32_t green, std::uint32_t blue,
+                                                   std::uint32_t alpha, bool untinted, bool add) {
+    const Pixels factors = tint_factors(red, green, blue, alpha);
+    const Pixels alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const Pixels colour_only = _mm256_set1_epi32(0x00FFFFFF);
+    const Pixels all = _mm256_set1_epi32(-1);
+    for (int i = 0; i < count; i += 8) {
+        const Pixels lanes = count - i >= 8 ? all : first_lanes(count - i);
+        Pixels row = gathered(texels, columns + i, lanes);
+        row = untinted ? _mm256_xor_si256(row, alpha_byte) : tinted(row, factors);
+        if (add ? _mm256_testz_si256(row, colour_only)
+                : _mm256_movemask_epi8(clear_lanes(row)) == -1) {
+            continue;
+        }
+        const Pixels below = load_part(pixels + i, lanes);
+        store_part(pixels + i, lanes, add ? added(below, row) : blended(below, row));
+    }
+}
+
 }  // namespace wide
 
 #endif
