@@ -1,5 +1,6 @@
-// The software screen's rows eight pixels at a time (where the processor has AVX2) give the
-// same pixels as four at a time and one at a time, for rows of every length up to a few groups,
+// The software screen's rows eight pixels at a time (where the processor has AVX2), and the
+// gathered rows sixteen at a time (AVX-512), give the same pixels as four at a time and one at
+// a time, for rows of every length up to a few groups,
 // over pixels and texels of every kind; a row gathered, tinted and written in one pass gives
 // the pixels of those steps in turn.
 #include <gtest/gtest.h>
@@ -49,10 +50,16 @@ void expect_same_either_way(const char* name,
             Pixels narrow = below;
             Pixels wide = below;
             rows::wide_rows = false;
+            rows::widest_rows = false;
             row(narrow, texels);
             rows::wide_rows = rows::processor_has_avx2();
             row(wide, texels);
             ASSERT_EQ(narrow, wide) << name << ", " << count << " pixels";
+            if (!rows::processor_has_avx512()) continue;
+            Pixels widest = below;
+            rows::widest_rows = true;
+            row(widest, texels);
+            ASSERT_EQ(narrow, widest) << name << ", " << count << " pixels, sixteen at a time";
         }
     }
 }
@@ -63,7 +70,10 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     if (!rows::processor_has_avx2()) GTEST_SKIP() << "no AVX2 here: only the four-wide rows run";
     // Whatever the test's end, the rows are left as the processor has them.
     struct Restore {
-        ~Restore() { rows::wide_rows = rows::processor_has_avx2(); }
+        ~Restore() {
+            rows::wide_rows = rows::processor_has_avx2();
+            rows::widest_rows = rows::processor_has_avx512();
+        }
     } restore;
     const SDL_Color colours[] = {
         {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 200, 120, 255}, {255, 34, 68, 64}};
@@ -82,30 +92,38 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     // Gathered, tinted and written in one pass, as in steps.
     for (const SDL_Color colour : colours) {
         const rows::Tint tint = rows::tint_of(colour);
-        for (const bool add : {false, true}) {
-            expect_same_either_way("gathered", [&](Pixels& pixels, const Pixels& left) {
-                const int count = static_cast<int>(pixels.size());
-                // Premultiplied, their alpha in the top byte, as before the tint.
-                Pixels texels = left;
-                for (std::uint32_t& texel : texels)
-                    texel ^= 0xFF000000u;
-                // Every other texel backwards, as a mirrored copy at half the size.
-                std::vector<int> columns(pixels.size());
-                for (int x = 0; x < count; ++x)
-                    columns[static_cast<std::size_t>(x)] = (count - 1 - x) / 2;
-                if (rows::write_gathered(pixels.data(), texels.data(), columns.data(), count, tint,
-                                         add)) {
-                    return;
-                }
-                Pixels row(pixels.size());
-                rows::gather_row(texels.data(), columns.data(), count, row.data());
-                rows::tint_row(row.data(), count, tint);
-                if (add) {
-                    rows::add_row(pixels.data(), row.data(), count);
-                } else {
-                    rows::blend_row(pixels.data(), row.data(), count);
-                }
-            });
+        for (const int step : {-2, 3}) {
+            for (const bool add : {false, true}) {
+                expect_same_either_way("gathered", [&](Pixels& pixels, const Pixels& left) {
+                    const int count = static_cast<int>(pixels.size());
+                    // Premultiplied, their alpha in the top byte, as before the tint; three times
+                    // over, for a copy at a third of its size.
+                    Pixels texels;
+                    for (int time = 0; time < 3; ++time)
+                        texels.insert(texels.end(), left.begin(), left.end());
+                    for (std::uint32_t& texel : texels)
+                        texel ^= 0xFF000000u;
+                    // Every other texel backwards, as a mirrored copy at half the size, or every
+                    // third, as a copy at a third of its size.
+                    std::vector<int> columns(pixels.size());
+                    for (int x = 0; x < count; ++x) {
+                        columns[static_cast<std::size_t>(x)] =
+                            step < 0 ? (count - 1 - x) / 2 : x * step;
+                    }
+                    if (rows::write_gathered(pixels.data(), texels.data(), columns.data(), count,
+                                             tint, add)) {
+                        return;
+                    }
+                    Pixels row(pixels.size());
+                    rows::gather_row(texels.data(), columns.data(), count, row.data());
+                    rows::tint_row(row.data(), count, tint);
+                    if (add) {
+                        rows::add_row(pixels.data(), row.data(), count);
+                    } else {
+                        rows::blend_row(pixels.data(), row.data(), count);
+                    }
+                });
+            }
         }
     }
     for (const std::uint32_t alpha : {0u, 1u, 128u, 254u}) {

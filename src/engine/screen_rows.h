@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/screen_rows_wide.h"
+#include "engine/screen_rows_widest.h"
 
 namespace engine::detail::pixel_rows {
 
@@ -140,10 +141,18 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
 }
 
 // A row of texels gathered by their columns, tinted and added or blended over the pixels in one
-// pass where the wide rows are on: the same pixels as gather_row, tint_row and add_row or
-// blend_row in turn. False where they are off, and the row is to be made in those steps.
+// pass where the wide rows are on, sixteen at a time where AVX-512 is there: the same pixels as
+// gather_row, tint_row and add_row or blend_row in turn. False where they are off, and the row is
+// to be made in those steps.
 inline bool write_gathered(std::uint32_t* pixels, const std::uint32_t* texels, const int* columns,
                            int count, const Tint& tint, bool add) {
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::write_gathered(pixels, texels, columns, count, tint.red, tint.green, tint.blue,
+                               tint.alpha, white_at_full_alpha(tint), add);
+        return true;
+    }
+#endif
 #ifdef QUILLMOOR_WIDE_ROWS
     if (!wide_rows) return false;
     wide::write_gathered(pixels, texels, columns, count, tint.red, tint.green, tint.blue,
