@@ -89,6 +89,23 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     expect_same_either_way("blend", [](Pixels& pixels, const Pixels& texels) {
         rows::blend_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
     });
+    // Texels gathered by columns of a copy grown three times, mirrored at half its size and at a
+    // third of it.
+    for (const int step : {-2, 3, 1}) {
+        expect_same_either_way("gather", [step](Pixels& pixels, const Pixels& row) {
+            const int count = static_cast<int>(pixels.size());
+            Pixels texels;
+            for (int time = 0; time < 3; ++time)
+                texels.insert(texels.end(), row.begin(), row.end());
+            std::vector<int> columns(pixels.size());
+            for (int x = 0; x < count; ++x) {
+                columns[static_cast<std::size_t>(x)] = step == 1  ? x / 3
+                                                       : step < 0 ? (count - 1 - x) / 2
+                                                                  : x * step;
+            }
+            rows::gather_row(texels.data(), columns.data(), count, pixels.data());
+        });
+    }
     // Gathered, tinted and written in one pass, as in steps.
     for (const SDL_Color colour : colours) {
         const rows::Tint tint = rows::tint_of(colour);

@@ -87,9 +87,15 @@ inline void premultiply(const std::uint8_t* rgba, std::uint32_t* out, std::size_
     }
 }
 
-// The texel under each pixel of a screen row, four at a time.
+// The texel under each pixel of a screen row, four at a time; sixteen where AVX-512 is there.
 inline void gather_row(const std::uint32_t* __restrict texels, const int* __restrict columns,
                        int count, std::uint32_t* __restrict row) {
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::gather_row(texels, columns, count, row);
+        return;
+    }
+#endif
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         row[x] = texels[columns[x]];

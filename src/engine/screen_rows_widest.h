@@ -58,6 +58,37 @@ using Pixels = __m512i;
     return _mm512_or_si512(_mm512_adds_epu8(colour, kept), alpha_byte);
 }
 
+// The texels under a row's pixels by their columns, which run one way, sixteen at a time.
+// Where sixteen columns lie within 32 texels, as in a copy grown or at half its size or more,
+// the texels are read side by side and picked out of two registers, without the processor's
+// slower gather; no texel past the last column is read.
+[[QUILLMOOR_AVX512]] inline void gather_row(const std::uint32_t* texels, const int* columns,
+                                            int count, std::uint32_t* row) {
+    const auto first_lanes = [](int n) {
+        return n >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << n) - 1);
+    };
+    for (int i = 0; i < count; i += 16) {
+        const int n = count - i >= 16 ? 16 : count - i;
+        const __mmask16 lanes = first_lanes(n);
+        const Pixels at = _mm512_maskz_loadu_epi32(lanes, columns + i);
+        const int first = columns[i];
+        const int last = columns[i + n - 1];
+        const int lowest = first < last ? first : last;
+        const int needed = (first < last ? last : first) - lowest + 1;
+        Pixels picked;
+        if (needed > 32) {
+            picked = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, at, texels, 4);
+        } else {
+            const Pixels low = _mm512_maskz_loadu_epi32(first_lanes(needed), texels + lowest);
+            const Pixels high = _mm512_maskz_loadu_epi32(first_lanes(needed > 16 ? needed - 16 : 0),
+                                                         texels + lowest + 16);
+            picked = _mm512_permutex2var_epi32(low, _mm512_sub_epi32(at, _mm512_set1_epi32(lowest)),
+                                               high);
+        }
+        _mm512_mask_storeu_epi32(row + i, lanes, picked);
+    }
+}
+
 // As wide::write_gathered: a pixel whose texel adds nothing or is clear is not written at all.
 [[QUILLMOOR_AVX512]] inline void write_gathered(std::uint32_t* pixels, const std::uint32_t* texels,
                                                 const int* columns, int count, std::uint32_t red,
