@@ -150,8 +150,10 @@ const std::uint32_t* tinted_of(const Texture& picture, const Quad& quad) {
     gpu.tinted_colour = colour;
     gpu.tinted.clear();
     if (!again) return nullptr;
-    gpu.tinted = premultiplied_of(picture);
-    tint_row(gpu.tinted.data(), static_cast<int>(gpu.tinted.size()), tint_of(quad.colour[0]));
+    const std::vector<std::uint32_t>& premultiplied = premultiplied_of(picture);
+    gpu.tinted.resize(premultiplied.size());
+    tint_row(premultiplied.data(), gpu.tinted.data(), static_cast<int>(premultiplied.size()),
+             tint_of(quad.colour[0]));
     return gpu.tinted.data();
 }
 
@@ -199,8 +201,7 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     }
     static std::vector<std::uint32_t> tinted_texels;
     tinted_texels.resize(static_cast<std::size_t>(last));
-    std::copy(texels + first, texels + last, tinted_texels.begin() + first);
-    tint_row(tinted_texels.data() + first, last - first, tint);
+    tint_row(texels + first, tinted_texels.data() + first, last - first, tint);
     gather_row(tinted_texels.data(), columns.data(), count, row);
 }
 

@@ -108,14 +108,15 @@ inline void gather_row(const std::uint32_t* __restrict texels, const int* __rest
     }
 }
 
-// The texels of a screen row under the tint, in place: what tinted() does, four at a time.
-inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+// Texels under the tint, from one row into another or in place: what tinted() does, four at a
+// time.
+inline void tint_row(const std::uint32_t* from, std::uint32_t* to, int count, const Tint& tint) {
     int i = 0;
     // White at full alpha changes only the alpha into what is left below.
     const bool untinted = white_at_full_alpha(tint);
 #ifdef QUILLMOOR_WIDE_ROWS
     if (wide_rows) {
-        wide::tint_row(row, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
+        wide::tint_row(from, to, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
         return;
     }
 #endif
@@ -127,23 +128,27 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
                       lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
     const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; untinted && i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(row + i);
-        _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), alpha_byte));
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(texels, alpha_byte));
     }
     for (; i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(row + i);
-        const __m128i texels = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         const __m128i low =
             _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), factors), 8);
         const __m128i high =
             _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), factors), 8);
         // 255 - alpha is alpha with its bits flipped.
-        _mm_storeu_si128(at, _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
     }
 #endif
     for (; i < count; ++i) {
-        row[i] = untinted ? row[i] ^ 0xFF000000u : tinted(row[i], tint);
+        to[i] = untinted ? from[i] ^ 0xFF000000u : tinted(from[i], tint);
     }
+}
+
+inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+    tint_row(row, row, count, tint);
 }
 
 // A row of texels gathered by their columns, tinted and added or blended over the pixels in one

@@ -117,20 +117,21 @@ using Pixels = __m256i;
     return _mm256_adds_epu8(kept, colour);
 }
 
-[[gnu::target("avx2")]] inline void tint_row(std::uint32_t* row, int count, std::uint32_t red,
-                                             std::uint32_t green, std::uint32_t blue,
-                                             std::uint32_t alpha, bool untinted) {
+[[gnu::target("avx2")]] inline void tint_row(const std::uint32_t* from, std::uint32_t* to,
+                                             int count, std::uint32_t red, std::uint32_t green,
+                                             std::uint32_t blue, std::uint32_t alpha,
+                                             bool untinted) {
     const Pixels alpha_byte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const Pixels factors = tint_factors(red, green, blue, alpha);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        const Pixels texels = load(row + i);
-        store(row + i, untinted ? _mm256_xor_si256(texels, alpha_byte) : tinted(texels, factors));
+        const Pixels texels = load(from + i);
+        store(to + i, untinted ? _mm256_xor_si256(texels, alpha_byte) : tinted(texels, factors));
     }
     if (i == count) return;
     const Pixels lanes = first_lanes(count - i);
-    const Pixels texels = load_part(row + i, lanes);
-    store_part(row + i, lanes,
+    const Pixels texels = load_part(from + i, lanes);
+    store_part(to + i, lanes,
                untinted ? _mm256_xor_si256(texels, alpha_byte) : tinted(texels, factors));
 }
 
