@@ -51,6 +51,16 @@ Texture* ground_picture() {
     return engine::texture_from_pixels(side, side, rgba.data());
 }
 
+// A run that makes both pictures as it loads; the test draws them and deletes them after.
+render_fixture::Run run_with_pictures(Texture*& alphas, Texture*& ground) {
+    render_fixture::Run run;
+    run.load = [&alphas, &ground] {
+        alphas = alphas_picture();
+        ground = ground_picture();
+    };
+    return run;
+}
+
 }  // namespace
 
 TEST(EngineScreenCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
@@ -65,11 +75,7 @@ TEST(EngineScreenCopy, AMaskCopiedAtWholePixelsIsTheRenderersToTheBit) {
     };
     Texture* alphas = nullptr;
     Texture* ground = nullptr;
-    render_fixture::Run run;
-    run.load = [&] {
-        alphas = alphas_picture();
-        ground = ground_picture();
-    };
+    render_fixture::Run run = run_with_pictures(alphas, ground);
     run.draw = [&] {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const float y = static_cast<float>(i) * (side + 8);
@@ -115,11 +121,7 @@ TEST(EngineScreenCopy, ASmallPictureCopiedInOneColourAgainShowsAsTheFirstCopy) {
                                                 first, second, second, second};
     Texture* alphas = nullptr;
     Texture* ground = nullptr;
-    render_fixture::Run run;
-    run.load = [&] {
-        alphas = alphas_picture();
-        ground = ground_picture();
-    };
+    render_fixture::Run run = run_with_pictures(alphas, ground);
     run.draw = [&] {
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const float x = static_cast<float>(i) * side * 2;
