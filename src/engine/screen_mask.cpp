@@ -12,6 +12,7 @@
 #include "engine/screen_copy.h"
 #include "engine/screen_parts.h"
 #include "engine/screen_rows.h"
+#include "engine/texture_gpu.h"
 
 namespace engine::detail {
 
@@ -46,8 +47,10 @@ bool copy_mask_onto_screen(const CopyTarget& target, const Texture& picture,
     // In white at full alpha the renderer blends with rounding of its own.
     const bool untinted = std::bit_cast<std::uint32_t>(quad.colour[0]) == 0xFFFFFFFFu;
     const bool blended = blend == SDL_BLENDMODE_BLEND && !untinted;
-    if (!takes(target, quad, picture) || !one_colour || !own_size || !at_whole_pixels ||
-        !inside_picture || (!blended && blend != SDL_BLENDMODE_ADD)) {
+    // A render target's pixels on the CPU side may be older than what was drawn into it.
+    const bool target_picture = picture.gpu && picture.gpu->target;
+    if (!takes(target, quad, picture) || target_picture || !one_colour || !own_size ||
+        !at_whole_pixels || !inside_picture || (!blended && blend != SDL_BLENDMODE_ADD)) {
         return false;
     }
     const Cut cut = cut_to_clip(quad);
