@@ -447,7 +447,26 @@ void batch_fill(SDL_BlendMode blend, Quad& quad) {
     append(quad, QuadUv{});
 }
 
+// The screen's clearing to black at the start of a frame, while it waits (see batch_clear).
+bool clear_pending = false;
+
+bool batch_clear(int w, int h) {
+    SDL_Rect view;
+    SDL_RenderGetViewport(state().renderer, &view);
+    const SDL_Rect& clip = render().clip_rect;
+    const auto whole = [w, h](const SDL_Rect& rect) {
+        return rect.x == 0 && rect.y == 0 && rect.w == w && rect.h == h;
+    };
+    clear_pending = whole(view) && whole(clip);
+    return clear_pending;
+}
+
 void batch_submit() {
+    if (clear_pending) {
+        clear_pending = false;
+        SDL_SetRenderDrawColor(state().renderer, 0, 0, 0, 255);
+        SDL_RenderClear(state().renderer);
+    }
     if (run.quads == 0) {
         run.segments.clear();
         return;
@@ -478,6 +497,7 @@ bool batch_pending_uses(const SDL_Texture* texture) {
 }
 
 void batch_discard() {
+    clear_pending = false;
     run.quads = 0;
     run.segments.clear();
 }

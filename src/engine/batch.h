@@ -52,6 +52,11 @@ inline void forget_what_it_covers(const Quad& quad, SDL_BlendMode blend) {
 // Whether the headless screen can take a quad straight (see screen_copy.h): upright, with top
 // corners of one colour and bottom corners of another, as text is drawn.
 bool copyable_shape(const Quad& quad);
+// Holds back the clearing of a screen of w x h pixels to black at the start of a frame, when the
+// renderer's view and clip take in the whole of it, until the pending run is next submitted: a
+// picture that covers the screen before then (a scene's backdrop) drops it with what else it
+// covers, and the screen is written once, not twice. False when it is to be cleared at once.
+bool batch_clear(int w, int h);
 // Sends the pending run to the renderer.
 void batch_submit();
 bool batch_pending_uses(const SDL_Texture* texture);

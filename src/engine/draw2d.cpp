@@ -49,7 +49,8 @@ bool all_transparent(const detail::Quad& quad) {
 }
 
 // What the global modes and the destination make of a drawing call, the same for every quad
-// of it. The headless screen takes no copies of the "set" colour mode's white masks.
+// of it. The headless screen takes the "set" colour mode's white masks only as upright copies
+// at their own size (see copy_mask_onto_screen).
 struct Modes {
     SDL_BlendMode blend;
     bool mask;
@@ -58,7 +59,9 @@ struct Modes {
 
 Modes current_modes() {
     const bool mask = detail::render().colour == ColourMode::set;
-    return {current_blend(), mask, mask ? detail::CopyTarget{} : detail::copy_target()};
+    detail::CopyTarget screen = detail::copy_target();
+    screen.mask = mask;
+    return {current_blend(), mask, screen};
 }
 
 // What the caller knows of a quad's shape and colours.
@@ -88,7 +91,7 @@ inline bool onto_screen(const Texture& texture, const SourceRect& source, const 
                         SDL_BlendMode blend, const detail::Quad& quad, Shape shape) {
     if (!modes.screen.screen) return false;
     if (shape == Shape::any && !detail::copyable_shape(quad)) {
-        return detail::parallelogram_shape(quad) &&
+        return !modes.mask && detail::parallelogram_shape(quad) &&
                detail::copy_parallelogram_onto_screen(modes.screen, texture, source, blend, quad);
     }
     detail::forget_what_it_covers(quad, blend);

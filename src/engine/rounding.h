@@ -18,4 +18,11 @@ inline int nearest_int(float value) {
 #endif
 }
 
+// Rounding down, as std::floor and a conversion to int, for values within an int's range; for
+// the column and row maps of copies, where floor's library call costs more than the sums.
+inline int floor_int(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < static_cast<float>(truncated) ? 1 : 0);
+}
+
 }  // namespace engine

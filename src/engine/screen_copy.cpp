@@ -17,6 +17,9 @@
 
 #include "engine/internal.h"
 #include "engine/render.h"
+#include "engine/rounding.h"
+#include "engine/screen_maps.h"
+#include "engine/screen_parts.h"
 #include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
 #include "engine/turned.h"
@@ -54,77 +57,55 @@ SDL_Color colour_at(const Quad& quad, float y) {
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
-// The texel under each pixel centre of first..last (pixels), clamped to the picture.
-void texels_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
-                  std::vector<int>& out) {
-    const float per_pixel = src_len / (q1 - q0);
-    out.resize(static_cast<std::size_t>(last - first));
-    // At its own size a copy's texels follow one another, unless the first centre lies so
-    // near a texel's edge that rounding could tip one of them over it.
-    const float start = src0 + (static_cast<float>(first) + 0.5f - q0);
-    const float fraction = start - std::floor(start);
-    if (per_pixel == 1 && fraction > 1.0f / 256 && fraction < 1 - 1.0f / 256) {
-        const int texel = static_cast<int>(std::floor(start));
-        for (int i = 0; i < last - first; ++i)
-            out[static_cast<std::size_t>(i)] = std::clamp(texel + i, 0, size - 1);
-        return;
-    }
-    for (int p = first; p < last; ++p) {
-        const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
-        out[static_cast<std::size_t>(p - first)] =
-            std::clamp(static_cast<int>(std::floor(t)), 0, size - 1);
-    }
-}
-
-// Smoothed copies mix the two texels around each pixel centre along each axis, as a graphics
-// card's linear filtering does: the texel at or left of the centre, and the weight out of 256
-// of the one after it. Clamped to the source rectangle, where the weight is 0.
-void samples_under(float q0, float q1, float src0, float src_len, int first, int last, int size,
-                   std::vector<int>& texels, std::vector<int>& weights) {
-    const float per_pixel = src_len / (q1 - q0);
-    // A mirrored copy's source runs backwards, from src0 down to src0 + src_len.
-    const float low = std::min(src0, src0 + src_len);
-    const float high = std::max(src0, src0 + src_len);
-    const int lowest = std::clamp(static_cast<int>(std::floor(low)), 0, size - 1);
-    const int highest = std::clamp(static_cast<int>(std::ceil(high)) - 1, lowest, size - 1);
-    texels.resize(static_cast<std::size_t>(last - first));
-    weights.resize(texels.size());
-    for (int p = first; p < last; ++p) {
-        const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel - 0.5f;
-        int texel = static_cast<int>(std::floor(t));
-        int weight = static_cast<int>(std::lround((t - static_cast<float>(texel)) * 256));
-        if (weight == 256) {
-            ++texel;
-            weight = 0;
-        }
-        if (texel < lowest || texel >= highest) {
-            texel = std::clamp(texel, lowest, highest);
-            weight = 0;
-        }
-        texels[static_cast<std::size_t>(p - first)] = texel;
-        weights[static_cast<std::size_t>(p - first)] = weight;
-    }
-}
-
-// The part of a quad inside the clip rectangle, in whole pixels.
-struct Cut {
-    int left, right, top, bottom;
-};
-
-Cut cut_to_clip(const Quad& quad) {
-    const SDL_Rect& clip = render().clip_rect;
-    return {std::max(clip.x, static_cast<int>(std::lround(quad.x[0]))),
-            std::min(clip.x + clip.w, static_cast<int>(std::lround(quad.x[1]))),
-            std::max(clip.y, static_cast<int>(std::lround(quad.y[0]))),
-            std::min(clip.y + clip.h, static_cast<int>(std::lround(quad.y[3])))};
-}
-
 // The texel column under each pixel of a cut's row, and the texel row under each of its rows;
 // while a copy is smoothed, the weight of the column after each.
 std::vector<int> columns;
 std::vector<int> rows;
 std::vector<int> column_weights;
 bool smoothing = false;
+
+// The copy whose columns were worked out last, so that a picture copied row by row (a strip of
+// water, one screen row a copy) maps its columns once; cleared when the columns are made
+// otherwise.
+struct ColumnsOf {
+    float q0, q1, src0, src_len;
+    int first, last, size;
+    bool operator==(const ColumnsOf&) const = default;
+};
+ColumnsOf columns_of{};
+bool columns_kept = false;
+
+void columns_under(float q0, float q1, float src0, float src_len, int first, int last, int size) {
+    const ColumnsOf now{q0, q1, src0, src_len, first, last, size};
+    if (columns_kept && now == columns_of) return;
+    texels_under(q0, q1, src0, src_len, first, last, size, columns);
+    columns_of = now;
+    columns_kept = true;
+}
+
+// A small picture copied in the same colour as the copy before it (a scene's sparks in one
+// colour) is tinted whole, once, and its rows are written as they are from then on, until it
+// is copied in another colour. The first copy in a colour only marks it: a picture whose copies
+// change colour each time (sparks fading out) keeps tinting only the texels that show.
+const std::uint32_t* tinted_of(const Texture& picture, const Quad& quad) {
+    constexpr std::size_t small = 128 * 128;
+    TextureGpu& gpu = *picture.gpu;
+    const std::uint32_t colour = std::bit_cast<std::uint32_t>(quad.colour[0]);
+    if (gpu.target || picture.pixels.size() / 4 > small ||
+        colour != std::bit_cast<std::uint32_t>(quad.colour[3])) {
+        return nullptr;
+    }
+    if (!gpu.tinted.empty() && gpu.tinted_colour == colour) return gpu.tinted.data();
+    const bool again = gpu.tinted_colour == colour;
+    gpu.tinted_colour = colour;
+    gpu.tinted.clear();
+    if (!again) return nullptr;
+    const std::vector<std::uint32_t>& premultiplied = premultiplied_of(picture);
+    gpu.tinted.resize(premultiplied.size());
+    tint_row(premultiplied.data(), gpu.tinted.data(), static_cast<int>(premultiplied.size()),
+             tint_of(quad.colour[0]));
+    return gpu.tinted.data();
+}
 
 // The smoothed texels of a screen row, from a row of texels already mixed between two rows.
 void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
@@ -170,15 +151,8 @@ void prepare_row(const std::uint32_t* texels, int count, const Tint& tint, SDL_B
     }
     static std::vector<std::uint32_t> tinted_texels;
     tinted_texels.resize(static_cast<std::size_t>(last));
-    std::copy(texels + first, texels + last, tinted_texels.begin() + first);
-    tint_row(tinted_texels.data() + first, last - first, tint);
+    tint_row(texels + first, tinted_texels.data() + first, last - first, tint);
     gather_row(tinted_texels.data(), columns.data(), count, row);
-}
-
-std::uint32_t* screen_row(SDL_Surface* screen, int y, int left) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                            static_cast<std::size_t>(y) * screen->pitch) +
-           left;
 }
 
 void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_BlendMode blend) {
@@ -191,18 +165,12 @@ void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_B
     }
 }
 
-// Everything queued before must be on the screen before pixels are written into it.
-void flush_pending() {
-    batch_submit();
-    SDL_RenderFlush(state().renderer);
-    canvas_before_copies();
-}
-
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
-// row of the picture, indexed by the columns.
+// row of the picture, indexed by the columns, or with `tinted`, those texels under the quad's
+// one colour already.
 template <typename TexelsOf>
 void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const Cut& cut,
-               TexelsOf texels_of) {
+               TexelsOf texels_of, bool tinted = false) {
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
@@ -210,6 +178,9 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
+    // Tinted texels side by side, as at the picture's own size, are written as they lie.
+    const bool in_order = tinted && columns.back() - columns.front() == count - 1;
+    const std::uint32_t* prepared = row.data();
     int prepared_row = -1;
     for (int y = cut.top; y < cut.bottom; ++y) {
         const int texel_row = rows[static_cast<std::size_t>(y - cut.top)];
@@ -217,11 +188,29 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
             prepared_row = -1;
         }
+        // A row of a picture copied smaller, shown in this screen row only, goes over the
+        // screen in one pass.
+        const bool once =
+            y + 1 == cut.bottom || rows[static_cast<std::size_t>(y + 1 - cut.top)] != texel_row;
+        if (once && !tinted && !smoothing && blend != SDL_BLENDMODE_NONE &&
+            std::abs(columns.back() - columns.front()) + 1 >= count &&
+            write_gathered(screen_row(screen, y, cut.left), texels_of(texel_row), columns.data(),
+                           count, tint, blend == SDL_BLENDMODE_ADD)) {
+            prepared_row = -1;
+            continue;
+        }
         if (texel_row != prepared_row) {
-            prepare_row(texels_of(texel_row), count, tint, blend, row.data());
+            const std::uint32_t* texels = texels_of(texel_row);
+            if (in_order) {
+                prepared = texels + columns.front();
+            } else if (tinted) {
+                gather_row(texels, columns.data(), count, row.data());
+            } else {
+                prepare_row(texels, count, tint, blend, row.data());
+            }
             prepared_row = texel_row;
         }
-        write_row(screen_row(screen, y, cut.left), row.data(), count, blend);
+        write_row(screen_row(screen, y, cut.left), prepared, count, blend);
     }
 }
 
@@ -270,6 +259,7 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
     static std::vector<std::uint32_t> mixed;
     samples_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
                   columns, column_weights);
+    columns_kept = false;
     samples_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                   texel_rows, row_weights);
     rows.resize(texel_rows.size());
@@ -312,14 +302,15 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
         draw_smoothed(target.screen, picture, source, blend, quad, cut);
         return;
     }
-    texels_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width,
-                 columns);
+    columns_under(quad.x[0], quad.x[1], source.x, source.w, cut.left, cut.right, picture.width);
     texels_under(quad.y[0], quad.y[3], source.y, source.h, cut.top, cut.bottom, picture.height,
                  rows);
-    const std::uint32_t* premultiplied = premultiplied_of(picture).data();
-    draw_rows(target.screen, quad, blend, cut, [&](int texel_row) {
-        return premultiplied + static_cast<std::size_t>(texel_row) * picture.width;
-    });
+    const std::uint32_t* tinted = tinted_of(picture, quad);
+    const std::uint32_t* texels = tinted ? tinted : premultiplied_of(picture).data();
+    draw_rows(
+        target.screen, quad, blend, cut,
+        [&](int texel_row) { return texels + static_cast<std::size_t>(texel_row) * picture.width; },
+        tinted != nullptr);
 }
 
 namespace {
@@ -343,8 +334,8 @@ bool span_at(const Quad& quad, float y, float& left, float& right) {
 void gather_affine(const std::uint32_t* texels, int width, int height, float u, float v, float du,
                    float dv, int count, std::uint32_t* row) {
     for (int x = 0; x < count; ++x, u += du, v += dv) {
-        const int column = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
-        const int line = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+        const int column = std::clamp(floor_int(u), 0, width - 1);
+        const int line = std::clamp(floor_int(v), 0, height - 1);
         row[x] = texels[static_cast<std::size_t>(line) * width + column];
     }
 }
@@ -488,6 +479,7 @@ bool copy_turned_onto_screen(const Texture& picture, const TurnStep& turn, SDL_B
     if (!target.rasterise || shown == 0) return true;
     texels_under(quad.x[0], quad.x[1], 0, static_cast<float>(turn.width), cut.left, cut.right,
                  turn.width, columns);
+    columns_kept = false;
     texels_under(quad.y[0], quad.y[3], 0, static_cast<float>(turn.height), cut.top, cut.bottom,
                  turn.height, rows);
     // Only the columns that show are turned, counted from the first of them.

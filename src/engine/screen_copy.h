@@ -18,6 +18,8 @@ struct CopyTarget {
     // Scaled copies mix neighbouring texels, as a graphics card's filtering does, in a window;
     // the headless screen keeps each texel whole unless asked (headless::set_smoothing).
     bool smooth = false;
+    // The "set" colour mode: the picture's alpha in the quad's colour (see copy_mask_onto_screen).
+    bool mask = false;
 };
 CopyTarget copy_target();
 
@@ -56,8 +58,15 @@ inline bool mirrored(const Quad& quad) {
     return quad.x[1] < quad.x[0] || quad.y[3] < quad.y[0];
 }
 
+// A quad of the "set" colour mode, the picture's alpha in one colour, blended or added at the
+// picture's own size and at whole pixels, written as the renderer writes it, to the bit. False
+// for any other, which goes to the renderer.
+bool copy_mask_onto_screen(const CopyTarget& target, const Texture& picture,
+                           const SourceRect& source, SDL_BlendMode blend, const Quad& quad);
+
 inline bool copy_onto_screen(const CopyTarget& target, const Texture& picture,
                              const SourceRect& source, SDL_BlendMode blend, const Quad& quad) {
+    if (target.mask) return copy_mask_onto_screen(target, picture, source, blend, quad);
     if (mirrored(quad)) return copy_mirrored_onto_screen(target, picture, source, blend, quad);
     if (!takes(target, quad, picture) || left_to_renderer(quad, source.w, source.h, blend)) {
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of a row of the software screen's copies: premultiplying a picture's texels,
 // tinting them, and adding, blending, filling or covering a row of screen pixels with them,
-// four pixels at a time where SSE2 is there. Inline, for the copies' inner loops.
+// four pixels at a time where SSE2 is there, eight where AVX2 is (screen_rows_wide.h). Inline,
+// for the copies' inner loops.
 #include <SDL.h>
 
 #include <cstddef>
@@ -10,6 +11,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "engine/screen_rows_wide.h"
+#include "engine/screen_rows_widest.h"
 
 namespace engine::detail::pixel_rows {
 
@@ -83,9 +87,15 @@ inline void premultiply(const std::uint8_t* rgba, std::uint32_t* out, std::size_
     }
 }
 
-// The texel under each pixel of a screen row, four at a time.
+// The texel under each pixel of a screen row, four at a time; sixteen where AVX-512 is there.
 inline void gather_row(const std::uint32_t* __restrict texels, const int* __restrict columns,
                        int count, std::uint32_t* __restrict row) {
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::gather_row(texels, columns, count, row);
+        return;
+    }
+#endif
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         row[x] = texels[columns[x]];
@@ -98,11 +108,18 @@ inline void gather_row(const std::uint32_t* __restrict texels, const int* __rest
     }
 }
 
-// The texels of a screen row under the tint, in place: what tinted() does, four at a time.
-inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+// Texels under the tint, from one row into another or in place: what tinted() does, four at a
+// time.
+inline void tint_row(const std::uint32_t* from, std::uint32_t* to, int count, const Tint& tint) {
     int i = 0;
     // White at full alpha changes only the alpha into what is left below.
     const bool untinted = white_at_full_alpha(tint);
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) {
+        wide::tint_row(from, to, count, tint.red, tint.green, tint.blue, tint.alpha, untinted);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const auto lane = [](std::uint32_t factor) { return static_cast<short>(factor); };
@@ -111,27 +128,60 @@ inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
                       lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
     const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; untinted && i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(row + i);
-        _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), alpha_byte));
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(texels, alpha_byte));
     }
     for (; i + 4 <= count; i += 4) {
-        auto* at = reinterpret_cast<__m128i*>(row + i);
-        const __m128i texels = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         const __m128i low =
             _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), factors), 8);
         const __m128i high =
             _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), factors), 8);
         // 255 - alpha is alpha with its bits flipped.
-        _mm_storeu_si128(at, _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_xor_si128(_mm_packus_epi16(low, high), alpha_byte));
     }
 #endif
     for (; i < count; ++i) {
-        row[i] = untinted ? row[i] ^ 0xFF000000u : tinted(row[i], tint);
+        to[i] = untinted ? from[i] ^ 0xFF000000u : tinted(from[i], tint);
     }
+}
+
+inline void tint_row(std::uint32_t* row, int count, const Tint& tint) {
+    tint_row(row, row, count, tint);
+}
+
+// A row of texels gathered by their columns, tinted and added or blended over the pixels in one
+// pass where the wide rows are on, sixteen at a time where AVX-512 is there: the same pixels as
+// gather_row, tint_row and add_row or blend_row in turn. False where they are off, and the row is
+// to be made in those steps.
+inline bool write_gathered(std::uint32_t* pixels, const std::uint32_t* texels, const int* columns,
+                           int count, const Tint& tint, bool add) {
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::write_gathered(pixels, texels, columns, count, tint.red, tint.green, tint.blue,
+                               tint.alpha, white_at_full_alpha(tint), add);
+        return true;
+    }
+#endif
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (!wide_rows) return false;
+    wide::write_gathered(pixels, texels, columns, count, tint.red, tint.green, tint.blue,
+                         tint.alpha, white_at_full_alpha(tint), add);
+    return true;
+#else
+    return false;
+#endif
 }
 
 inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) {
+        wide::add_row(pixels, row, count);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i colour_only = _mm_set1_epi32(0x00FFFFFF);
     for (; i + 4 <= count; i += 4) {
@@ -156,6 +206,12 @@ inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) 
 // the pixel below is scaled to less than what is left.
 inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) {
+        wide::blend_row(pixels, row, count);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_byte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -190,10 +246,54 @@ inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count
     }
 }
 
+// Over, rounded as the renderer's own blended copies of a tinted picture round: each channel of
+// the pixel below, its alpha too, scaled by (255 - alpha) / 255 rounded down, plus the texel's.
+// The texels are premultiplied, their alpha in the top byte; no channel's sum passes 255.
+inline void blend_row_by_255(std::uint32_t* pixels, const std::uint32_t* row, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i all = _mm_set1_epi16(255);
+    // (t + 1 + t / 256) / 256 is t / 255 rounded down for any product t of two bytes.
+    const auto kept = [&](__m128i below, __m128i texels) {
+        const __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i product = _mm_mullo_epi16(below, _mm_sub_epi16(all, alpha));
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i scaled =
+            _mm_packus_epi16(kept(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi8(texels, zero)),
+                             kept(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi8(texels, zero)));
+        _mm_storeu_si128(at, _mm_adds_epu8(scaled, texels));
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t left = 255u - (row[i] >> 24);
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t below = (pixels[i] >> shift & 0xFFu) * left / 255u;
+            out |= (below + (row[i] >> shift & 0xFFu)) << shift;
+        }
+        pixels[i] = out;
+    }
+}
+
 // A blended fill, as the renderer's own fills round: each channel of the pixel below scaled by
 // (255 - alpha) / 255, rounded down, plus the colour's, itself premultiplied and rounded down.
 inline void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t left) {
     int i = 0;
+#ifdef QUILLMOOR_WIDE_ROWS
+    if (wide_rows) {
+        wide::fill_row(pixels, count, colour, left);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);

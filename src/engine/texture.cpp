@@ -29,6 +29,8 @@ void TextureGpu::release() {
     mask_stale = true;
     premultiplied.clear();
     premultiplied.shrink_to_fit();
+    tinted.clear();
+    tinted.shrink_to_fit();
     turned.reset();
     regions.clear();
 }

@@ -26,6 +26,10 @@ struct TextureGpu {
     // The picture premultiplied by its alpha, A R G B, made as it is first copied straight
     // onto the headless screen untinted (see screen_copy.cpp).
     std::vector<std::uint32_t> premultiplied;
+    // A small picture's premultiplied copy under the tint of the colour it was last copied in
+    // twice running (see screen_copy.cpp); that colour, as a vertex holds it.
+    std::vector<std::uint32_t> tinted;
+    std::uint32_t tinted_colour = 0;
     // A render target's CPU pixels and premultiplied copy are older than what was drawn into it.
     bool pixels_stale = true;
     // Turned copies, made as the software renderer draws the picture turned.

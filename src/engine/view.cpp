@@ -130,6 +130,7 @@ void batch_begin() {
     detail::batch_submit();
     detail::refresh_view();  // the window may have changed size
     if (s.headless && !s.rasterise_screen) return;
+    if (s.headless && detail::batch_clear(s.offscreen->w, s.offscreen->h)) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
 }
