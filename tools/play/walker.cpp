@@ -67,21 +67,23 @@ void Walker::begin_step() {
 
 void Walker::end_step() {
     in_step_ = false;
-    if (options_.shot_folder.empty()) return;
-    char name[64];
-    std::snprintf(name, sizeof name, "step%02zu.png", next_step_);
-    if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
+    write_shot("");
 }
 
 void Walker::shot(const std::string& what) {
     then([this, what] {
-        if (options_.shot_folder.empty()) return true;
-        char step[16];
-        std::snprintf(step, sizeof step, "step%02zu-", next_step_);
-        const std::string name = step + what + ".png";
-        if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
+        write_shot("-" + what);
         return true;
     });
+}
+
+// "step05.png" after step 5, "step05-held.png" during it; only with pictures asked for.
+void Walker::write_shot(const std::string& suffix) {
+    if (options_.shot_folder.empty()) return;
+    char step[16];
+    std::snprintf(step, sizeof step, "step%02zu", next_step_);
+    const std::string name = step + suffix + ".png";
+    if (engine::headless::screenshot(options_.shot_folder + name)) shots_.push_back(name);
 }
 
 void Walker::fail(const std::string& why) {

@@ -90,6 +90,7 @@ public:
 private:
     void begin_step();
     void end_step();
+    void write_shot(const std::string& suffix);
 
     std::vector<WalkStep> steps_;
     Options options_;
