@@ -157,3 +157,35 @@ TEST(SpriteBatch, TurnedCopiesOfManyPicturesStayWithinTheirTotal) {
     for (Texture* texture : textures)
         engine::texture_delete(texture);
 }
+
+// Sprites of no width or no height (a spark born at scale 0) draw nothing, turned or not, and
+// make no turned copy for it.
+TEST(SpriteBatch, SpritesOfNoSizeDrawNothingAndTurnNothing) {
+    Texture* picture = nullptr;
+    std::vector<Sprite> sprites;
+    for (float angle : {0.0f, 15.0f, 90.0f, 200.0f}) {
+        sprites.push_back(sprite_of(100, 100, 0, 0, angle, 0xFFFFFFFF));
+        sprites.push_back(sprite_of(200, 100, 0, 40, angle, 0xFFFFFFFF));
+        sprites.push_back(sprite_of(300, 100, 40, 0, angle, 0xFFFFFFFF));
+    }
+    std::size_t turned_bytes = 1;
+    render_fixture::Run run;
+    run.load = [&] { picture = pattern(40, 40); };
+    run.draw = [&] {
+        engine::fill_rect(0, 0, 1024, 768, 0x204060, 255);
+        for (BlendMode blend : {BlendMode::normal, BlendMode::add}) {
+            engine::set_blend_mode(blend);
+            engine::draw_sprites(picture, sprites.data(), static_cast<int>(sprites.size()));
+            for (const Sprite& sprite : sprites)
+                engine::draw_sprite(picture, sprite);
+        }
+        engine::set_blend_mode(BlendMode::normal);
+        turned_bytes = engine::turned_copies_bytes();
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_EQ(turned_bytes, 0u);
+    EXPECT_EQ(pixels(0, 0, 1024, 768),
+              std::vector<std::uint32_t>(1024 * 768, engine::headless::pixel(0, 0)));
+    EXPECT_EQ(engine::headless::pixel(0, 0) & 0xFFFFFF, 0x204060u);
+    engine::texture_delete(picture);
+}

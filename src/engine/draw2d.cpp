@@ -71,8 +71,12 @@ bool all_opaque(const detail::Quad& quad, Shape shape) {
     return shape == Shape::upright_one_colour ? quad.colour[0].a == 255 : all_opaque(quad);
 }
 
-bool all_transparent(const detail::Quad& quad, Shape shape) {
-    return shape == Shape::upright_one_colour ? quad.colour[0].a == 0 : all_transparent(quad);
+// An upright quad of no width or no height covers no pixel centre: a particle at scale 0 (a
+// spark born at no size, one shrunk away) draws nothing, and is not handed to the renderer,
+// which would take the picture up and blend it one empty quad at a time.
+bool draws_nothing(const detail::Quad& quad, Shape shape) {
+    if (shape != Shape::upright_one_colour) return all_transparent(quad);
+    return quad.colour[0].a == 0 || quad.x[1] == quad.x[0] || quad.y[3] == quad.y[0];
 }
 
 // An opaque picture drawn at full alpha covers what lies below whatever the blend, so it is
@@ -99,12 +103,12 @@ inline bool onto_screen(const Texture& texture, const SourceRect& source, const 
 }
 
 // Queues a quad whose corners are already in destination pixels. A quad at alpha 0 would
-// leave every pixel as it was, whichever the blend, and is left out. Forced inline: as a call
-// of its own it costs each particle about a seventh more.
+// leave every pixel as it was, whichever the blend, and is left out, as is one of no size. Forced
+// inline: as a call of its own it costs each particle about a seventh more.
 [[gnu::always_inline]] inline void queue(const Texture& texture, const SourceRect& source,
                                          const Modes& modes, detail::Quad& quad,
                                          Shape shape = Shape::any) {
-    if (all_transparent(quad, shape)) return;
+    if (draws_nothing(quad, shape)) return;
     const SDL_BlendMode blend = blend_for(texture, quad, shape, modes.blend);
     if (onto_screen(texture, source, modes, blend, quad, shape)) return;
     SDL_Texture* sdl_texture = drawable(texture, modes.mask);
@@ -215,6 +219,8 @@ bool one_colour(const std::uint32_t* colours) {
 // the given colour, and the picture turnable.
 [[gnu::always_inline]] inline bool draw_turned(SpritePass& pass, const Sprite& sprite,
                                                std::uint32_t colour) {
+    // Of no size it draws nothing (see draws_nothing), and needs no turned copy.
+    if (sprite.w == 0 || sprite.h == 0) return true;
     const float scale_x = sprite.w / pass.whole.w;
     const float scale_y = sprite.h / pass.whole.h;
     const bool alike = std::fabs(scale_x - scale_y) <= 1e-4f * std::fabs(scale_x);
