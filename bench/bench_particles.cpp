@@ -12,6 +12,8 @@
 // of them) are made before either is counted, as the benchmarks' frames find them made.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -183,6 +185,61 @@ void BM_SpritesQueueing(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritesQueueing)->Unit(benchmark::kMicrosecond);
 
+// A search's name sparkles or a puzzle's glows: soft round glows (64 x 64, clear at their rim)
+// spinning, scaled 0 to 0.9 and fading at every age at once, over an opaque screen, the whole
+// frame timed. Blended at a quarter alpha, as the names' sparkles, or added, as a find's flash.
+constexpr int glow_side = 64;
+constexpr const char* glow_name = "pglow";
+constexpr int live_sparkles = 550;
+
+void add_glow_picture() {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < glow_side; ++y) {
+        for (int x = 0; x < glow_side; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - glow_side / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - glow_side / 2.0f;
+            const float out = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy) / (glow_side / 2.0f));
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(255 * out * out)});
+        }
+    }
+    resources::images_main.AddImage(
+        {glow_name, engine::texture_from_pixels(glow_side, glow_side, rgba.data())});
+}
+
+std::unique_ptr<TParticleSystem> sparkle_system(int blend) {
+    auto system = std::make_unique<TParticleSystem>();
+    for (int i = 0; i < live_sparkles; ++i) {
+        const resources::TColour colour =
+            blend == additive
+                ? 0xFF774411
+                : resources::MakeARGB(0x40, 128 + core::Random(128), core::Random(128), 0);
+        effects::emit(*system, glow_name, colour, 100 + core::Random(824), 100 + core::Random(568),
+                      0, 0, static_cast<float>(core::Random(10)) / 10, 0, blend, core::Random(360),
+                      0, false, false, 0);
+        system->particles[i].life = static_cast<float>(core::Random(256));
+    }
+    effects::set_frame_time(*system, frame_seconds);
+    return system;
+}
+
+void BM_Sparkles(benchmark::State& state) {
+    auto system = sparkle_system(static_cast<int>(state.range(0)));
+    const auto frame = [&] {
+        engine::batch_begin();
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::fill_rect(0, 0, 1024, 768, 0x305070, 255);
+        effects::process(*system);
+        engine::batch_end();
+    };
+    // A spin of a few seconds, so that the frames draw the angles' turned copies already made.
+    for (int i = 0; i < 400; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+    state.SetItemsProcessed(state.iterations() * live_sparkles);
+}
+BENCHMARK(BM_Sparkles)->Arg(1)->Arg(additive)->Unit(benchmark::kMicrosecond);
+
 int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
 
 // With the small image, and with the frames left undrawn: on the headless screen some sprites
@@ -211,6 +268,7 @@ void run_in_engine() {
         resources::images_main.AddImage(
             {image_name(side), engine::texture_blank(side, side, 0xFFFFFFFF)});
     }
+    add_glow_picture();
     if (passes > 0) {
         run_passes();
     } else {

@@ -4,11 +4,14 @@
 // for many copies in one colour shows as when each copy is tinted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "engine/draw2d.h"
 #include "engine/headless.h"
+#include "engine/screen_shown.h"
 #include "engine/texture.h"
 #include "render_fixture.h"
 
@@ -155,4 +158,66 @@ TEST(EngineScreenCopy, ASmallPictureCopiedInOneColourAgainShowsAsTheFirstCopy) {
     EXPECT_EQ(same_as(5, 3), 0);  // second, added
     EXPECT_EQ(same_as(7, 3), 0);
     EXPECT_NE(same_as(6, 4), 0);  // the second blended, not in the first colour
+}
+
+// Blended and added copies of a glow, clear at its rim and along its top rows, write only the
+// pixels of each row that can show under their tint: at every alpha, scale and position, cut by
+// the screen's edge, tinted whole for a colour copied twice or mirrored, they come out as when
+// every pixel of them is worked out.
+TEST(EngineScreenCopy, CopiesWritingOnlyTheShownPixelsShowAsWhenAllAreWritten) {
+    constexpr int glow = 40;
+    Texture* picture = nullptr;
+    Texture* ground = nullptr;
+    std::vector<engine::Sprite> sprites;
+    for (const std::uint32_t colour : {0xFFFFFFFFu, 0x40FF8020u, 0x14FFFFFFu, 0x0280FF80u}) {
+        for (const float scale : {0.3f, 0.55f, 1.0f, 2.5f}) {
+            const auto at = static_cast<float>(sprites.size());
+            const float w = glow * scale;
+            sprites.push_back(render_fixture::sprite_of(std::fmod(at * 61.3f, 1000.0f) - 20,
+                                                        std::fmod(at * 37.7f, 740.0f) - 10, w, w, 0,
+                                                        colour));
+            sprites.push_back(sprites.back());  // the same colour twice: tinted whole
+            sprites.push_back(render_fixture::sprite_of(sprites.back().x + w, sprites.back().y, -w,
+                                                        w, 0, colour));  // mirrored
+        }
+    }
+    std::vector<std::uint32_t> screens[2];
+    render_fixture::Run run;
+    run.load = [&] {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < glow; ++y) {
+            for (int x = 0; x < glow; ++x) {
+                const float dx = static_cast<float>(x) - 24.5f;
+                const float dy = static_cast<float>(y) - 22.5f;
+                const float out = y < 6 ? 0 : std::max(0.0f, 1 - std::hypot(dx, dy) / 16);
+                rgba.insert(rgba.end(), {250, static_cast<std::uint8_t>(x * 6), 90,
+                                         static_cast<std::uint8_t>(255 * out * out)});
+            }
+        }
+        picture = engine::texture_from_pixels(glow, glow, rgba.data());
+        ground = ground_picture();
+    };
+    for (const bool shown_only : {true, false}) {
+        engine::detail::shown_spans_on = shown_only;
+        run.draw = [&] {
+            engine::set_blend_mode(BlendMode::normal);
+            engine::draw_sprite(ground, render_fixture::sprite_of(0, 0, 1024, 768, 0, 0xFFFFFFFF));
+            for (const BlendMode blend : {BlendMode::normal, BlendMode::add}) {
+                engine::set_blend_mode(blend);
+                engine::draw_sprites(picture, sprites.data(), static_cast<int>(sprites.size()));
+            }
+            engine::set_blend_mode(BlendMode::normal);
+        };
+        ASSERT_TRUE(render_fixture::run_headless(run));
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x)
+                screens[shown_only].push_back(engine::headless::pixel(x, y));
+        }
+        engine::texture_delete(picture);
+        engine::texture_delete(ground);
+    }
+    engine::detail::shown_spans_on = true;
+    EXPECT_EQ(screens[true], screens[false]);
+    // The glows did draw, over the ground.
+    EXPECT_NE(screens[true], std::vector<std::uint32_t>(screens[true].size(), screens[true][0]));
 }

@@ -21,6 +21,7 @@
 #include "engine/screen_maps.h"
 #include "engine/screen_parts.h"
 #include "engine/screen_rows.h"
+#include "engine/screen_shown.h"
 #include "engine/texture_gpu.h"
 #include "engine/turned.h"
 
@@ -74,6 +75,8 @@ struct ColumnsOf {
 };
 ColumnsOf columns_of{};
 bool columns_kept = false;
+// The pixels of a cut's row that each column falls in, for the shown spans of its rows.
+PixelsOfColumns pixels_of_columns;
 
 void columns_under(float q0, float q1, float src0, float src_len, int first, int last, int size) {
     const ColumnsOf now{q0, q1, src0, src_len, first, last, size};
@@ -167,10 +170,11 @@ void write_row(std::uint32_t* pixels, const std::uint32_t* row, int count, SDL_B
 
 // Writes the cut's pixels row by row; texels_of(texel row) gives the premultiplied texels of a
 // row of the picture, indexed by the columns, or with `tinted`, those texels under the quad's
-// one colour already.
+// one colour already. With the picture's shown spans, a blended or added copy whose columns rise
+// writes only the pixels of each row that can show under its tint.
 template <typename TexelsOf>
 void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const Cut& cut,
-               TexelsOf texels_of, bool tinted = false) {
+               TexelsOf texels_of, bool tinted = false, const ShownSpans* shown = nullptr) {
     static std::vector<std::uint32_t> row;
     const int count = cut.right - cut.left;
     row.resize(static_cast<std::size_t>(count));
@@ -178,6 +182,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
     const bool gradient = std::bit_cast<std::uint32_t>(quad.colour[0]) !=
                           std::bit_cast<std::uint32_t>(quad.colour[3]);
     Tint tint = tint_of(quad.colour[0]);
+    const int level = gradient ? 0 : shown_level(tint.alpha);
     // Tinted texels side by side, as at the picture's own size, are written as they lie.
     const bool in_order = tinted && columns.back() - columns.front() == count - 1;
     const std::uint32_t* prepared = row.data();
@@ -188,14 +193,17 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             tint = tint_of(colour_at(quad, static_cast<float>(y) + 0.5f));
             prepared_row = -1;
         }
+        int from = 0;
+        int to = count;
+        if (shown && !pixels_of_columns.shown(*shown, texel_row, level, from, to)) continue;
         // A row of a picture copied smaller, shown in this screen row only, goes over the
         // screen in one pass.
         const bool once =
             y + 1 == cut.bottom || rows[static_cast<std::size_t>(y + 1 - cut.top)] != texel_row;
         if (once && !tinted && !smoothing && blend != SDL_BLENDMODE_NONE &&
             std::abs(columns.back() - columns.front()) + 1 >= count &&
-            write_gathered(screen_row(screen, y, cut.left), texels_of(texel_row), columns.data(),
-                           count, tint, blend == SDL_BLENDMODE_ADD)) {
+            write_gathered(screen_row(screen, y, cut.left + from), texels_of(texel_row),
+                           columns.data() + from, to - from, tint, blend == SDL_BLENDMODE_ADD)) {
             prepared_row = -1;
             continue;
         }
@@ -210,7 +218,7 @@ void draw_rows(SDL_Surface* screen, const Quad& quad, SDL_BlendMode blend, const
             }
             prepared_row = texel_row;
         }
-        write_row(screen_row(screen, y, cut.left), prepared, count, blend);
+        write_row(screen_row(screen, y, cut.left + from), prepared + from, to - from, blend);
     }
 }
 
@@ -307,10 +315,16 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
                  rows);
     const std::uint32_t* tinted = tinted_of(picture, quad);
     const std::uint32_t* texels = tinted ? tinted : premultiplied_of(picture).data();
+    const bool rising = columns.front() <= columns.back();
+    const ShownSpans* shown = nullptr;
+    if (shown_spans_on && blend != SDL_BLENDMODE_NONE && rising && !picture.gpu->target) {
+        shown = &shown_spans(picture);
+        pixels_of_columns.map(columns.data(), cut.right - cut.left);
+    }
     draw_rows(
         target.screen, quad, blend, cut,
         [&](int texel_row) { return texels + static_cast<std::size_t>(texel_row) * picture.width; },
-        tinted != nullptr);
+        tinted != nullptr, shown);
 }
 
 namespace {

@@ -58,34 +58,38 @@ using Pixels = __m512i;
     return _mm512_or_si512(_mm512_adds_epu8(colour, kept), alpha_byte);
 }
 
-// The texels under a row's pixels by their columns, which run one way, sixteen at a time.
-// Where sixteen columns lie within 32 texels, as in a copy grown or at half its size or more,
-// the texels are read side by side and picked out of two registers, without the processor's
-// slower gather; no texel past the last column is read.
+[[QUILLMOOR_AVX512]] inline __mmask16 first_lanes(int n) {
+    return n >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << n) - 1);
+}
+
+// The texels under n pixels (0 < n <= 16) by their columns, which run one way. Where the n
+// columns lie within 32 texels, as in a copy grown or at half its size or more, the texels are
+// read side by side and picked out of two registers, without the processor's slower gather; no
+// texel past the last column is read. Lanes past n are zero.
+[[QUILLMOOR_AVX512]] inline Pixels picked(const std::uint32_t* texels, const int* columns, int n) {
+    const __mmask16 lanes = first_lanes(n);
+    const Pixels at = _mm512_maskz_loadu_epi32(lanes, columns);
+    const int first = columns[0];
+    const int last = columns[n - 1];
+    const int lowest = first < last ? first : last;
+    const int needed = (first < last ? last : first) - lowest + 1;
+    if (needed > 32) {
+        return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, at, texels, 4);
+    }
+    const Pixels low = _mm512_maskz_loadu_epi32(first_lanes(needed), texels + lowest);
+    const Pixels high =
+        _mm512_maskz_loadu_epi32(first_lanes(needed > 16 ? needed - 16 : 0), texels + lowest + 16);
+    const Pixels picked =
+        _mm512_permutex2var_epi32(low, _mm512_sub_epi32(at, _mm512_set1_epi32(lowest)), high);
+    return _mm512_maskz_mov_epi32(lanes, picked);
+}
+
+// The texels under a row's pixels by their columns, sixteen at a time.
 [[QUILLMOOR_AVX512]] inline void gather_row(const std::uint32_t* texels, const int* columns,
                                             int count, std::uint32_t* row) {
-    const auto first_lanes = [](int n) {
-        return n >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << n) - 1);
-    };
     for (int i = 0; i < count; i += 16) {
         const int n = count - i >= 16 ? 16 : count - i;
-        const __mmask16 lanes = first_lanes(n);
-        const Pixels at = _mm512_maskz_loadu_epi32(lanes, columns + i);
-        const int first = columns[i];
-        const int last = columns[i + n - 1];
-        const int lowest = first < last ? first : last;
-        const int needed = (first < last ? last : first) - lowest + 1;
-        Pixels picked;
-        if (needed > 32) {
-            picked = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, at, texels, 4);
-        } else {
-            const Pixels low = _mm512_maskz_loadu_epi32(first_lanes(needed), texels + lowest);
-            const Pixels high = _mm512_maskz_loadu_epi32(first_lanes(needed > 16 ? needed - 16 : 0),
-                                                         texels + lowest + 16);
-            picked = _mm512_permutex2var_epi32(low, _mm512_sub_epi32(at, _mm512_set1_epi32(lowest)),
-                                               high);
-        }
-        _mm512_mask_storeu_epi32(row + i, lanes, picked);
+        _mm512_mask_storeu_epi32(row + i, first_lanes(n), picked(texels, columns + i, n));
     }
 }
 
@@ -99,15 +103,13 @@ using Pixels = __m512i;
     const Pixels alpha_byte = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
     const Pixels colour_only = _mm512_set1_epi32(0x00FFFFFF);
     for (int i = 0; i < count; i += 16) {
-        const __mmask16 lanes =
-            count - i >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (count - i)) - 1);
-        const Pixels at = _mm512_maskz_loadu_epi32(lanes, columns + i);
-        Pixels row = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, at, texels, 4);
+        const int n = count - i >= 16 ? 16 : count - i;
+        Pixels row = picked(texels, columns + i, n);
         row = untinted ? _mm512_xor_si512(row, alpha_byte) : tinted(row, factors);
         const __mmask16 shows =
             add ? _mm512_test_epi32_mask(row, colour_only)
                 : _mm512_cmpneq_epi32_mask(_mm512_and_si512(row, alpha_byte), alpha_byte);
-        const __mmask16 written = lanes & shows;
+        const __mmask16 written = first_lanes(n) & shows;
         if (!written) continue;
         const Pixels below = _mm512_maskz_loadu_epi32(written, pixels + i);
         const Pixels out =

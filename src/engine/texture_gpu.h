@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/regions.h"
+#include "engine/screen_shown.h"
 #include "engine/texture.h"
 #include "engine/turned.h"
 
@@ -30,6 +31,9 @@ struct TextureGpu {
     // twice running (see screen_copy.cpp); that colour, as a vertex holds it.
     std::vector<std::uint32_t> tinted;
     std::uint32_t tinted_colour = 0;
+    // The part of each row that shows at each alpha, for blended and added copies (see
+    // screen_shown.h).
+    detail::ShownSpans shown;
     // A render target's CPU pixels and premultiplied copy are older than what was drawn into it.
     bool pixels_stale = true;
     // Turned copies, made as the software renderer draws the picture turned.
