@@ -240,6 +240,50 @@ void BM_Sparkles(benchmark::State& state) {
 }
 BENCHMARK(BM_Sparkles)->Arg(1)->Arg(additive)->Unit(benchmark::kMicrosecond);
 
+// A solved puzzle's burst: faint squares of light eight times enlarged and spinning, 16 tiles'
+// worth over one board, added.
+constexpr const char* square_name = "psquare";
+constexpr int live_squares = 320;
+
+void add_square_picture() {
+    constexpr int side = 32;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int edge = std::min({x, y, side - 1 - x, side - 1 - y});
+            rgba.insert(rgba.end(), {255, 255, 255,
+                                     static_cast<std::uint8_t>(std::clamp(edge * 2 - 4, 0, 12))});
+        }
+    }
+    resources::images_main.AddImage(
+        {square_name, engine::texture_from_pixels(side, side, rgba.data())});
+}
+
+void BM_Bursts(benchmark::State& state) {
+    auto system = std::make_unique<TParticleSystem>();
+    for (int i = 0; i < live_squares; ++i) {
+        const int tile = i % 16;
+        effects::emit(*system, square_name, 0xFF5588FF, 320 + tile % 4 * 128 + core::Random(20),
+                      192 + tile / 4 * 128 + core::Random(20), 0, 0, 8, 0, additive,
+                      core::Random(360), 0, false, false, 0);
+        system->particles[i].life = static_cast<float>(core::Random(256));
+    }
+    effects::set_frame_time(*system, frame_seconds);
+    const auto frame = [&] {
+        engine::batch_begin();
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::fill_rect(0, 0, 1024, 768, 0x305070, 255);
+        effects::process(*system);
+        engine::batch_end();
+    };
+    for (int i = 0; i < 400; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+    state.SetItemsProcessed(state.iterations() * live_squares);
+}
+BENCHMARK(BM_Bursts)->Unit(benchmark::kMicrosecond);
+
 int passes = 0;  // from --passes=N: frames for the instruction count, 0 for the benchmarks
 
 // With the small image, and with the frames left undrawn: on the headless screen some sprites
@@ -269,6 +313,7 @@ void run_in_engine() {
             {image_name(side), engine::texture_blank(side, side, 0xFFFFFFFF)});
     }
     add_glow_picture();
+    add_square_picture();
     if (passes > 0) {
         run_passes();
     } else {

@@ -176,6 +176,12 @@ inline bool write_gathered(std::uint32_t* pixels, const std::uint32_t* texels, c
 
 inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::add_row(pixels, row, count);
+        return;
+    }
+#endif
 #ifdef QUILLMOOR_WIDE_ROWS
     if (wide_rows) {
         wide::add_row(pixels, row, count);
@@ -206,6 +212,12 @@ inline void add_row(std::uint32_t* pixels, const std::uint32_t* row, int count) 
 // the pixel below is scaled to less than what is left.
 inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
     int i = 0;
+#ifdef QUILLMOOR_WIDEST_ROWS
+    if (widest_rows) {
+        widest::blend_row(pixels, row, count);
+        return;
+    }
+#endif
 #ifdef QUILLMOOR_WIDE_ROWS
     if (wide_rows) {
         wide::blend_row(pixels, row, count);

@@ -118,6 +118,39 @@ using Pixels = __m512i;
     }
 }
 
+// Texels added over a row of pixels, sixteen at a time: lanes whose texels add nothing are left
+// unread and unwritten, as the eight-wide row leaves its groups of eight.
+[[QUILLMOOR_AVX512]] inline void add_row(std::uint32_t* pixels, const std::uint32_t* row,
+                                         int count) {
+    const Pixels colour_only = _mm512_set1_epi32(0x00FFFFFF);
+    for (int i = 0; i < count; i += 16) {
+        const int n = count - i >= 16 ? 16 : count - i;
+        const Pixels texels = _mm512_maskz_loadu_epi32(first_lanes(n), row + i);
+        const __mmask16 written = _mm512_test_epi32_mask(texels, colour_only);
+        if (!written) continue;
+        const Pixels below = _mm512_maskz_loadu_epi32(written, pixels + i);
+        _mm512_mask_storeu_epi32(pixels + i, written,
+                                 _mm512_adds_epu8(below, _mm512_and_si512(texels, colour_only)));
+    }
+}
+
+// Texels blended over a row of pixels, sixteen at a time: clear texels leave their pixels unread
+// and unwritten.
+[[QUILLMOOR_AVX512]] inline void blend_row(std::uint32_t* pixels, const std::uint32_t* row,
+                                           int count) {
+    const Pixels alpha_byte = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < count; i += 16) {
+        const int n = count - i >= 16 ? 16 : count - i;
+        const Pixels texels = _mm512_maskz_loadu_epi32(first_lanes(n), row + i);
+        const __mmask16 written =
+            first_lanes(n) &
+            _mm512_cmpneq_epi32_mask(_mm512_and_si512(texels, alpha_byte), alpha_byte);
+        if (!written) continue;
+        const Pixels below = _mm512_maskz_loadu_epi32(written, pixels + i);
+        _mm512_mask_storeu_epi32(pixels + i, written, blended(below, texels));
+    }
+}
+
 #undef QUILLMOOR_AVX512
 
 }  // namespace widest
