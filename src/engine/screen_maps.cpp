@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/rounding.h"
 
 namespace engine::detail {
@@ -24,7 +28,29 @@ void texels_under(float q0, float q1, float src0, float src_len, int first, int 
             out[static_cast<std::size_t>(i)] = std::clamp(texel + i, 0, size - 1);
         return;
     }
-    for (int p = first; p < last; ++p) {
+    int p = first;
+#ifdef __SSE2__
+    // Four at a time, by the same sums in the same order, each lane rounded down and clamped.
+    const __m128 step = _mm_set1_ps(per_pixel);
+    const __m128 from = _mm_set1_ps(q0);
+    const __m128 origin = _mm_set1_ps(src0);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128i highest = _mm_set1_epi32(size - 1);
+    __m128i pixel = _mm_setr_epi32(first, first + 1, first + 2, first + 3);
+    for (; p + 4 <= last; p += 4) {
+        const __m128 centre = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(pixel), half), from);
+        const __m128 t = _mm_add_ps(origin, _mm_mul_ps(centre, step));
+        __m128i texel = _mm_cvttps_epi32(t);
+        // Truncation rounded up where t lies below it: one less there.
+        texel = _mm_add_epi32(texel, _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(texel))));
+        texel = _mm_and_si128(texel, _mm_cmpgt_epi32(texel, _mm_setzero_si128()));
+        const __m128i over = _mm_cmpgt_epi32(texel, highest);
+        texel = _mm_or_si128(_mm_and_si128(over, highest), _mm_andnot_si128(over, texel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + (p - first)), texel);
+        pixel = _mm_add_epi32(pixel, _mm_set1_epi32(4));
+    }
+#endif
+    for (; p < last; ++p) {
         const float t = src0 + (static_cast<float>(p) + 0.5f - q0) * per_pixel;
         out[static_cast<std::size_t>(p - first)] = std::clamp(floor_int(t), 0, size - 1);
     }
