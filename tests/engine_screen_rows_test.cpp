@@ -89,9 +89,9 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     expect_same_either_way("blend", [](Pixels& pixels, const Pixels& texels) {
         rows::blend_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
     });
-    // Texels gathered by columns of a copy grown three times, mirrored at half its size and at a
-    // third of it.
-    for (const int step : {-2, 3, 1}) {
+    // Texels gathered by columns of a copy grown three times, mirrored at half its size, at a
+    // third of it and at its own size (0).
+    for (const int step : {-2, 3, 1, 0}) {
         expect_same_either_way("gather", [step](Pixels& pixels, const Pixels& row) {
             const int count = static_cast<int>(pixels.size());
             Pixels texels;
@@ -99,9 +99,10 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
                 texels.insert(texels.end(), row.begin(), row.end());
             std::vector<int> columns(pixels.size());
             for (int x = 0; x < count; ++x) {
-                columns[static_cast<std::size_t>(x)] = step == 1  ? x / 3
-                                                       : step < 0 ? (count - 1 - x) / 2
-                                                                  : x * step;
+                columns[static_cast<std::size_t>(x)] = step == 1   ? x / 3
+                                                       : step < 0  ? (count - 1 - x) / 2
+                                                       : step == 0 ? x
+                                                                   : x * step;
             }
             rows::gather_row(texels.data(), columns.data(), count, pixels.data());
         });
@@ -109,7 +110,7 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     // Gathered, tinted and written in one pass, as in steps.
     for (const SDL_Color colour : colours) {
         const rows::Tint tint = rows::tint_of(colour);
-        for (const int step : {-2, 3}) {
+        for (const int step : {-2, 3, 0}) {
             for (const bool add : {false, true}) {
                 expect_same_either_way("gathered", [&](Pixels& pixels, const Pixels& left) {
                     const int count = static_cast<int>(pixels.size());
@@ -120,12 +121,13 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
                         texels.insert(texels.end(), left.begin(), left.end());
                     for (std::uint32_t& texel : texels)
                         texel ^= 0xFF000000u;
-                    // Every other texel backwards, as a mirrored copy at half the size, or every
-                    // third, as a copy at a third of its size.
+                    // Every other texel backwards, as a mirrored copy at half the size, every
+                    // third, as a copy at a third of its size, or each in turn, at its own size.
                     std::vector<int> columns(pixels.size());
                     for (int x = 0; x < count; ++x) {
-                        columns[static_cast<std::size_t>(x)] =
-                            step < 0 ? (count - 1 - x) / 2 : x * step;
+                        columns[static_cast<std::size_t>(x)] = step < 0    ? (count - 1 - x) / 2
+                                                               : step == 0 ? x
+                                                                           : x * step;
                     }
                     if (rows::write_gathered(pixels.data(), texels.data(), columns.data(), count,
                                              tint, add)) {

@@ -71,6 +71,13 @@ using Pixels = __m512i;
     const Pixels at = _mm512_maskz_loadu_epi32(lanes, columns);
     const int first = columns[0];
     const int last = columns[n - 1];
+    // At the picture's own size the texels lie side by side, as they are read.
+    const Pixels side_by_side =
+        _mm512_add_epi32(_mm512_set1_epi32(first),
+                         _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    if (_mm512_mask_cmpeq_epi32_mask(lanes, at, side_by_side) == lanes) {
+        return _mm512_maskz_loadu_epi32(lanes, texels + first);
+    }
     const int lowest = first < last ? first : last;
     const int needed = (first < last ? last : first) - lowest + 1;
     if (needed > 32) {
