@@ -90,12 +90,12 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
         rows::blend_row(pixels.data(), texels.data(), static_cast<int>(pixels.size()));
     });
     // Texels gathered by columns of a copy grown three times, mirrored at half its size, at a
-    // third of it and at its own size (0).
-    for (const int step : {-2, 3, 1, 0}) {
+    // third and a fifth of it and at its own size (0).
+    for (const int step : {-2, 3, 5, 1, 0}) {
         expect_same_either_way("gather", [step](Pixels& pixels, const Pixels& row) {
             const int count = static_cast<int>(pixels.size());
             Pixels texels;
-            for (int time = 0; time < 3; ++time)
+            for (int time = 0; time < 5; ++time)
                 texels.insert(texels.end(), row.begin(), row.end());
             std::vector<int> columns(pixels.size());
             for (int x = 0; x < count; ++x) {
@@ -110,19 +110,20 @@ TEST(EngineScreenRows, EightAtATimeGiveTheSamePixelsAsFourAndOne) {
     // Gathered, tinted and written in one pass, as in steps.
     for (const SDL_Color colour : colours) {
         const rows::Tint tint = rows::tint_of(colour);
-        for (const int step : {-2, 3, 0}) {
+        for (const int step : {-2, 3, 5, 0}) {
             for (const bool add : {false, true}) {
                 expect_same_either_way("gathered", [&](Pixels& pixels, const Pixels& left) {
                     const int count = static_cast<int>(pixels.size());
-                    // Premultiplied, their alpha in the top byte, as before the tint; three times
-                    // over, for a copy at a third of its size.
+                    // Premultiplied, their alpha in the top byte, as before the tint; five times
+                    // over, for a copy at a fifth of its size.
                     Pixels texels;
-                    for (int time = 0; time < 3; ++time)
+                    for (int time = 0; time < 5; ++time)
                         texels.insert(texels.end(), left.begin(), left.end());
                     for (std::uint32_t& texel : texels)
                         texel ^= 0xFF000000u;
                     // Every other texel backwards, as a mirrored copy at half the size, every
-                    // third, as a copy at a third of its size, or each in turn, at its own size.
+                    // third or fifth, as a copy at a third or a fifth of its size, or each in
+                    // turn, at its own size.
                     std::vector<int> columns(pixels.size());
                     for (int x = 0; x < count; ++x) {
                         columns[static_cast<std::size_t>(x)] = step < 0    ? (count - 1 - x) / 2
