@@ -1,6 +1,8 @@
 // One frame of a particle system holding 2048 live particles against one frame of the same
 // 2048 sprites drawn straight through the engine, both on the headless software renderer;
-// then the same two with only the queueing timed, the rasterisation left out.
+// then the same two with only the queueing timed, the rasterisation left out. And whole frames
+// of a search's sparkles and of a solved puzzle's burst of light, drawn over an opaque screen,
+// against the frame of the opaque screen alone.
 //
 // Run as "bench_particles --passes=N" it skips the benchmark library and runs N frames of
 // each, for counting instructions under callgrind: the inclusive cost of effects::process
@@ -222,21 +224,31 @@ std::unique_ptr<TParticleSystem> sparkle_system(int blend) {
     return system;
 }
 
-void BM_Sparkles(benchmark::State& state) {
-    auto system = sparkle_system(static_cast<int>(state.range(0)));
+// Whole frames of the system over an opaque screen, after a spin of a few seconds, so that the
+// frames timed draw the angles' turned copies already made.
+void time_frames_over_screen(benchmark::State& state, TParticleSystem& system) {
     const auto frame = [&] {
         engine::batch_begin();
         engine::set_blend_mode(engine::BlendMode::normal);
         engine::fill_rect(0, 0, 1024, 768, 0x305070, 255);
-        effects::process(*system);
+        effects::process(system);
         engine::batch_end();
     };
-    // A spin of a few seconds, so that the frames draw the angles' turned copies already made.
     for (int i = 0; i < 400; ++i)
         frame();
     for (auto _ : state)
         frame();
-    state.SetItemsProcessed(state.iterations() * live_sparkles);
+    state.SetItemsProcessed(state.iterations() * system.count);
+}
+
+void BM_OpaqueScreenAlone(benchmark::State& state) {
+    TParticleSystem none;
+    time_frames_over_screen(state, none);
+}
+BENCHMARK(BM_OpaqueScreenAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_Sparkles(benchmark::State& state) {
+    time_frames_over_screen(state, *sparkle_system(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_Sparkles)->Arg(1)->Arg(additive)->Unit(benchmark::kMicrosecond);
 
@@ -269,18 +281,7 @@ void BM_Bursts(benchmark::State& state) {
         system->particles[i].life = static_cast<float>(core::Random(256));
     }
     effects::set_frame_time(*system, frame_seconds);
-    const auto frame = [&] {
-        engine::batch_begin();
-        engine::set_blend_mode(engine::BlendMode::normal);
-        engine::fill_rect(0, 0, 1024, 768, 0x305070, 255);
-        effects::process(*system);
-        engine::batch_end();
-    };
-    for (int i = 0; i < 400; ++i)
-        frame();
-    for (auto _ : state)
-        frame();
-    state.SetItemsProcessed(state.iterations() * live_squares);
+    time_frames_over_screen(state, *system);
 }
 BENCHMARK(BM_Bursts)->Unit(benchmark::kMicrosecond);
 
