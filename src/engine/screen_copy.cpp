@@ -317,7 +317,8 @@ void draw_copy(const CopyTarget& target, const Texture& picture, const SourceRec
     const std::uint32_t* texels = tinted ? tinted : premultiplied_of(picture).data();
     const bool rising = columns.front() <= columns.back();
     const ShownSpans* shown = nullptr;
-    if (shown_spans_on && blend != SDL_BLENDMODE_NONE && rising && !picture.gpu->target) {
+    if (shown_spans_on && blend != SDL_BLENDMODE_NONE && rising && !picture.gpu->target &&
+        picture.width <= ShownSpans::widest) {
         shown = &shown_spans(picture);
         pixels_of_columns.map(columns.data(), cut.right - cut.left);
     }

@@ -11,7 +11,7 @@ namespace {
 // strongest level's first texel, so that an opaque picture costs a texel or two a row.
 void spans_of_row(const std::uint8_t* rgba, int width, ShownSpans::Span* out) {
     for (int level = 0; level < ShownSpans::levels; ++level)
-        out[level] = {width, -1};
+        out[level] = {static_cast<std::int16_t>(width), -1};
     const auto reached = [](unsigned alpha) {
         int levels = 0;
         while (levels < ShownSpans::levels && alpha >= (1u << levels))
@@ -22,13 +22,13 @@ void spans_of_row(const std::uint8_t* rgba, int width, ShownSpans::Span* out) {
     for (int x = 0; x < width && found < ShownSpans::levels; ++x) {
         const int levels = reached(rgba[static_cast<std::size_t>(x) * 4 + 3]);
         for (; found < levels; ++found)
-            out[found].first = x;
+            out[found].first = static_cast<std::int16_t>(x);
     }
     found = 0;
     for (int x = width - 1; x >= 0 && found < ShownSpans::levels; --x) {
         const int levels = reached(rgba[static_cast<std::size_t>(x) * 4 + 3]);
         for (; found < levels; ++found)
-            out[found].last = x;
+            out[found].last = static_cast<std::int16_t>(x);
     }
 }
 

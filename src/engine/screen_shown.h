@@ -15,17 +15,19 @@ namespace engine::detail {
 inline bool shown_spans_on = true;
 
 // For each row of a picture and each of the levels, the first and last texel whose alpha is at
-// least 2^level (first past last where none is).
+// least 2^level (first past last where none is): 32 bytes a row, for pictures up to `widest`
+// texels wide.
 struct ShownSpans {
     static constexpr int levels = 8;
+    static constexpr int widest = 32767;
     struct Span {
-        int first, last;
+        std::int16_t first, last;
     };
     std::vector<Span> spans;  // row by row, the levels of a row side by side
 };
 
 // A picture's spans, worked out as it is first asked for them. Only for pictures whose pixels
-// never change (not a render target's).
+// never change (not a render target's), no wider than `widest`.
 const ShownSpans& shown_spans(const Texture& picture);
 
 // The level of the texels that can show under a tint's alpha factor out of 256: a texel whose
