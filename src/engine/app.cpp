@@ -96,9 +96,9 @@ void write_log_line(const std::string& line) {
 
 bool run_frame(double& previous_ms) {
     State& s = detail::state();
+    const auto& on_frame = s.headless_options.on_frame;
+    if (s.driven && on_frame && !on_frame(frames)) return false;
     if (s.headless) {
-        const auto& on_frame = s.headless_options.on_frame;
-        if (on_frame && !on_frame(frames)) return false;
         virtual_clock += s.headless_options.frame_ms;
     } else {
         detail::poll_events();
@@ -266,7 +266,7 @@ const std::string& last_error() {
 
 std::string app_data_dir() {
     const State& s = detail::state();
-    if (s.headless) return with_separator(s.headless_options.app_data_dir);
+    if (s.driven) return with_separator(s.headless_options.app_data_dir);
 #ifdef _WIN32
     const char* appdata = std::getenv("APPDATA");
     return with_separator(appdata ? appdata : ".");
@@ -357,7 +357,7 @@ bool dir_writable(const std::string& path) {
 
 std::string program_dir() {
     const State& s = detail::state();
-    if (s.headless && !s.headless_options.program_dir.empty()) {
+    if (s.driven && !s.headless_options.program_dir.empty()) {
         return with_separator(s.headless_options.program_dir);
     }
     char* base = SDL_GetBasePath();

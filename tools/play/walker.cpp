@@ -31,6 +31,7 @@ Walker::~Walker() = default;
 
 bool Walker::feed(long) {
     if (finished_) return false;
+    if (holding()) return true;
     while (true) {
         if (actions_.empty()) {
             if (in_step_) end_step();
@@ -57,6 +58,19 @@ bool Walker::feed(long) {
             return true;
         }
     }
+}
+
+void Walker::hold(double ms) {
+    hold_until_ms_ = engine::time_ms() + ms;
+    held_ms_ += ms;
+}
+
+bool Walker::holding() const {
+    return engine::time_ms() < hold_until_ms_;
+}
+
+double Walker::now() const {
+    return engine::time_ms() - held_ms_;
 }
 
 void Walker::begin_step() {
@@ -114,7 +128,7 @@ void Walker::wait_for(std::string what, double limit_s, std::function<bool()> co
                       std::function<std::string()> seen) {
     auto started = std::make_shared<double>(-1);
     then([this, what, limit_s, condition, seen, started] {
-        const double now = engine::time_ms();
+        const double now = this->now();
         if (*started < 0) *started = now;
         if (condition()) return true;
         if (now - *started > limit_s * 1000) {

@@ -65,6 +65,12 @@ public:
     ContactSheet* sheet() const { return options_.sheet; }
     // Ends the walk where it stands, without a failure.
     void finish() { finished_ = true; }
+    // Holds the walk where it stands for `ms` of the clock, the input left as it is; the time
+    // held counts towards no step's limit.
+    void hold(double ms);
+    bool holding() const;
+    // The clock the steps' limits run on: the engine's, less the time held.
+    double now() const;
 
     // One thing to do: true when done; it may fail the walk or put further actions first.
     using Action = std::function<bool()>;
@@ -98,6 +104,8 @@ private:
     bool in_step_ = false;
     std::deque<Action> actions_;
     bool finished_ = false;
+    double hold_until_ms_ = -1;
+    double held_ms_ = 0;
     std::vector<std::string> failures_;
     std::vector<std::string> shots_;
 };
