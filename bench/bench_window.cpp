@@ -1,13 +1,13 @@
 // The game's real window, frame rate and share of a core in every mode of a chapter: the
 // chapter's walkthrough played in the window (the renderer the game chooses, its pacing, sound
 // and real clock), the walker giving the input instead of the mouse. Each frame, from one start
-// of a frame to the next, is put down to the mode it showed; the first time a mode shows, the
-// walk holds still for --dwell seconds (once no button or key is down), so that each mode is
-// measured for at least that long as a player would see it standing still. The output is a
-// table of each mode's frames a second, its share of a core (the process's CPU time, every
-// thread's, over the wall time) and its longest frame, over all its frames and over those held
-// still (a player looking at the screen); each mode's first frame is also
-// written to standard error as it shows, with the time, to line perf's samples up with it.
+// of a frame to the next, is put down to the mode it showed; the walk holds still in each mode
+// (whenever no button or key is down) until it has stood still there for --dwell seconds, so
+// that each mode is measured for at least that long as a player would see it, looking on. The
+// output is a table of each mode's frames a second, its share of a core (the process's CPU time,
+// every thread's, over the wall time) and its longest frame, over all its frames and over those
+// held still (a player looking at the screen); each mode's first frame is also written to standard
+// error as it shows, with the time, to line perf's samples up with it.
 //
 // Full screen unless --windowed. Under perf, "--perf-control=CTL,ACK --perf-mode=MODE" samples
 // only the frames of one mode, for perf record started with --delay=-1 and
@@ -91,10 +91,7 @@ struct ModeTime {
 class Meter {
 public:
     Meter(play::Walker& walker, double dwell_s, bench::PerfControl& perf, std::string perf_mode)
-        : walker_(walker),
-          dwell_ms_(dwell_s * 1000),
-          perf_(perf),
-          perf_mode_(std::move(perf_mode)) {}
+        : walker_(walker), dwell_s_(dwell_s), perf_(perf), perf_mode_(std::move(perf_mode)) {}
 
     // Runs before every frame: the frame before ends and is put down to its mode.
     bool on_frame(long frame) {
@@ -107,22 +104,21 @@ public:
             time.all.add(wall - wall_then_, cpu - cpu_then_);
             if (held_) time.held.add(wall - wall_then_, cpu - cpu_then_);
         }
-        if (mode != shown_) {
-            if (!times_.count(mode)) {
-                std::fprintf(stderr, "%8.2f s  frame %ld: %s\n", wall - started_, frame, mode);
-                waiting_to_dwell_ = dwell_ms_ > 0;
-            }
-            shown_ = mode;
-            times_[mode];
+        if (mode != shown_ && !times_.count(mode)) {
+            std::fprintf(stderr, "%8.2f s  frame %ld: %s\n", wall - started_, frame, mode);
         }
-        if (waiting_to_dwell_ && input_at_rest()) {
-            walker_.hold(dwell_ms_);
-            waiting_to_dwell_ = false;
-        }
+        shown_ = mode;
+        ModeTime& time = times_[mode];
         perf_.set_sampling(shown_ == perf_mode_);
+        // A mode not yet held still for the dwell is held as soon as no button or key is down.
+        held_ = time.held.wall < dwell_s_ && input_at_rest();
+        bool more = true;
+        if (held_) {
+            walker_.hold();
+        } else {
+            more = walker_.feed(frame);
+        }
         // The walker's own time is not the game's.
-        const bool more = walker_.feed(frame);
-        held_ = walker_.holding();
         wall_then_ = wall_seconds();
         cpu_then_ = process_cpu_seconds();
         return more;
@@ -154,12 +150,11 @@ public:
 
 private:
     play::Walker& walker_;
-    double dwell_ms_;
+    double dwell_s_;
     bench::PerfControl& perf_;
     std::string perf_mode_;
     std::map<std::string, ModeTime> times_;
     const char* shown_ = start_up;
-    bool waiting_to_dwell_ = false;
     bool held_ = false;  // the frame about to run is one the walk holds still in
     double started_ = 0;
     double wall_then_ = 0;
@@ -217,7 +212,7 @@ int main(int argc, char** argv) {
     start.full_screen = full_screen;
     const int exit_code = app::main_program(start);
     std::filesystem::remove_all(walk.user_dir);
-    std::printf("%s in the window, %s, each mode held %.0f s at its first showing\n\n",
+    std::printf("%s in the window, %s, each mode held still for %.0f s\n\n",
                 path.c_str(), full_screen ? "full screen" : "1024 x 768", dwell_s);
     meter.print_table();
     for (const std::string& failure : walker.failures())

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/headless.h"
@@ -31,7 +32,7 @@ Walker::~Walker() = default;
 
 bool Walker::feed(long) {
     if (finished_) return false;
-    if (holding()) return true;
+    if (held_since_ms_ >= 0) held_ms_ += engine::time_ms() - std::exchange(held_since_ms_, -1);
     while (true) {
         if (actions_.empty()) {
             if (in_step_) end_step();
@@ -60,13 +61,8 @@ bool Walker::feed(long) {
     }
 }
 
-void Walker::hold(double ms) {
-    hold_until_ms_ = engine::time_ms() + ms;
-    held_ms_ += ms;
-}
-
-bool Walker::holding() const {
-    return engine::time_ms() < hold_until_ms_;
+void Walker::hold() {
+    if (held_since_ms_ < 0) held_since_ms_ = engine::time_ms();
 }
 
 double Walker::now() const {

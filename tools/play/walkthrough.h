@@ -65,10 +65,9 @@ public:
     ContactSheet* sheet() const { return options_.sheet; }
     // Ends the walk where it stands, without a failure.
     void finish() { finished_ = true; }
-    // Holds the walk where it stands for `ms` of the clock, the input left as it is; the time
-    // held counts towards no step's limit.
-    void hold(double ms);
-    bool holding() const;
+    // Called instead of feed() for a frame that the walk holds still in, the input left as it
+    // is; the time until the next feed() counts towards no step's limit.
+    void hold();
     // The clock the steps' limits run on: the engine's, less the time held.
     double now() const;
 
@@ -104,7 +103,7 @@ private:
     bool in_step_ = false;
     std::deque<Action> actions_;
     bool finished_ = false;
-    double hold_until_ms_ = -1;
+    double held_since_ms_ = -1;  // the start of the hold going on, if any
     double held_ms_ = 0;
     std::vector<std::string> failures_;
     std::vector<std::string> shots_;
