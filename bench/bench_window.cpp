@@ -9,8 +9,10 @@
 // held still (a player looking at the screen); each mode's first frame is also written to standard
 // error as it shows, with the time, to line perf's samples up with it.
 //
-// Full screen unless --windowed. Under perf, "--perf-control=CTL,ACK --perf-mode=MODE" samples
-// only the frames of one mode, for perf record started with --delay=-1 and
+// Full screen unless --windowed. "--shots=DIR" writes each mode's picture in the window, as the
+// display shows it, halfway through the time held there ("quest.png"). Under perf,
+// "--perf-control=CTL,ACK --perf-mode=MODE" samples only the frames of one mode, for perf record
+// started with --delay=-1 and
 // --control=fifo:CTL,ACK. bench/window_frames.sh starts a virtual display and runs it.
 #include <sys/resource.h>
 
@@ -86,12 +88,18 @@ struct Span {
 struct ModeTime {
     Span all;
     Span held;
+    bool shot = false;  // its picture written, halfway through the time held
 };
 
 class Meter {
 public:
-    Meter(play::Walker& walker, double dwell_s, bench::PerfControl& perf, std::string perf_mode)
-        : walker_(walker), dwell_s_(dwell_s), perf_(perf), perf_mode_(std::move(perf_mode)) {}
+    Meter(play::Walker& walker, double dwell_s, std::string shot_dir, bench::PerfControl& perf,
+          std::string perf_mode)
+        : walker_(walker),
+          dwell_s_(dwell_s),
+          shot_dir_(std::move(shot_dir)),
+          perf_(perf),
+          perf_mode_(std::move(perf_mode)) {}
 
     // Runs before every frame: the frame before ends and is put down to its mode.
     bool on_frame(long frame) {
@@ -112,6 +120,11 @@ public:
         perf_.set_sampling(shown_ == perf_mode_);
         // A mode not yet held still for the dwell is held as soon as no button or key is down.
         held_ = time.held.wall < dwell_s_ && input_at_rest();
+        if (held_ && !shot_dir_.empty() && time.held.wall >= dwell_s_ / 2 && !time.shot) {
+            std::string name = std::string(mode) + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            time.shot = engine::headless::screenshot(shot_dir_ + "/" + name);
+        }
         bool more = true;
         if (held_) {
             walker_.hold();
@@ -151,6 +164,7 @@ public:
 private:
     play::Walker& walker_;
     double dwell_s_;
+    std::string shot_dir_;
     bench::PerfControl& perf_;
     std::string perf_mode_;
     std::map<std::string, ModeTime> times_;
@@ -162,9 +176,10 @@ private:
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: bench_window [--walkthrough=FILE] [--dwell=SECONDS] [--windowed]\n"
-                 "                    [--perf-control=CTL,ACK --perf-mode=MODE]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_window [--walkthrough=FILE] [--dwell=SECONDS] [--windowed] [--shots=DIR]\n"
+        "                    [--perf-control=CTL,ACK --perf-mode=MODE]\n");
 }
 
 }  // namespace
@@ -174,6 +189,7 @@ int main(int argc, char** argv) {
     double dwell_s = 5;
     bool full_screen = true;
     std::string perf_mode;
+    std::string shot_dir;
     bench::PerfControl perf;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -181,6 +197,9 @@ int main(int argc, char** argv) {
             path = argument.substr(14);
         } else if (argument.rfind("--dwell=", 0) == 0) {
             dwell_s = std::clamp(std::atof(argument.c_str() + 8), 0.0, 600.0);
+        } else if (argument.rfind("--shots=", 0) == 0) {
+            shot_dir = argument.substr(8);
+            std::filesystem::create_directories(shot_dir);
         } else if (argument == "--windowed") {
             full_screen = false;
         } else if (argument.rfind("--perf-control=", 0) == 0) {
@@ -201,7 +220,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     play::Walker walker(walk.steps, {});
-    Meter meter(walker, dwell_s, perf, perf_mode);
+    Meter meter(walker, dwell_s, shot_dir, perf, perf_mode);
     engine::headless::Options options;
     options.real_window = true;
     options.app_data_dir = walk.user_dir.string();
@@ -212,8 +231,8 @@ int main(int argc, char** argv) {
     start.full_screen = full_screen;
     const int exit_code = app::main_program(start);
     std::filesystem::remove_all(walk.user_dir);
-    std::printf("%s in the window, %s, each mode held still for %.0f s\n\n",
-                path.c_str(), full_screen ? "full screen" : "1024 x 768", dwell_s);
+    std::printf("%s in the window, %s, each mode held still for %.0f s\n\n", path.c_str(),
+                full_screen ? "full screen" : "1024 x 768", dwell_s);
     meter.print_table();
     for (const std::string& failure : walker.failures())
         std::fprintf(stderr, "bench_window: %s\n", failure.c_str());

@@ -22,8 +22,9 @@ struct Options {
     std::function<bool(long frame)> on_frame;
     // The game's real window, renderer, sound and clock instead of the offscreen screen and
     // the virtual clock, for measuring the window itself: on_frame still gives the input, and
-    // the window's own mouse and keys are ignored. Screenshots and pixel reads have nothing
-    // to read then, and frame_ms is unused.
+    // the window's own mouse, keys and focus are ignored. Screenshots and pixel reads show
+    // the window's pixels on SDL's software renderer, and nothing on another; frame_ms is
+    // unused.
     bool real_window = false;
 };
 
