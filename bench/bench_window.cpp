@@ -14,8 +14,6 @@
 // "--perf-control=CTL,ACK --perf-mode=MODE" samples only the frames of one mode, for perf record
 // started with --delay=-1 and
 // --control=fifo:CTL,ACK. bench/window_frames.sh starts a virtual display and runs it.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +28,7 @@
 #include "common/perf_control.h"
 #include "core/frame_state.h"
 #include "core/screen_sequence.h"
+#include "engine/app.h"
 #include "engine/headless.h"
 #include "engine/input.h"
 #include "walkthrough.h"
@@ -42,15 +41,6 @@ constexpr const char* start_up = "logos and loading";
 double wall_seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double process_cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The chapter's modes, with the other screens parted into the start-up and the menus.
@@ -104,7 +94,7 @@ public:
     // Runs before every frame: the frame before ends and is put down to its mode.
     bool on_frame(long frame) {
         const double wall = wall_seconds();
-        const double cpu = process_cpu_seconds();
+        const double cpu = engine::process_cpu_seconds();
         const char* mode = window_mode();
         if (frame == 0) started_ = wall;
         if (frame > 0) {
@@ -133,7 +123,7 @@ public:
         }
         // The walker's own time is not the game's.
         wall_then_ = wall_seconds();
-        cpu_then_ = process_cpu_seconds();
+        cpu_then_ = engine::process_cpu_seconds();
         return more;
     }
 

@@ -130,16 +130,6 @@ void pace_frame(double frame_start_ms) {
     }
 }
 
-// The process's CPU time so far, its worker threads' included, in seconds.
-double process_cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // With the log on standard error, a window logs its frame rate and the share of a core it
 // takes every ten seconds, for whoever compares renderers or drivers.
 void log_frame_rate() {
@@ -309,6 +299,15 @@ int desktop_height() {
 
 bool window_active() {
     return detail::state().window_active;
+}
+
+double process_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double time_ms() {
