@@ -13,120 +13,30 @@
 // Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
 // (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
 // --control=fifo:CTL,ACK: the frames the table names as the worst, profiled on their own.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/main_program.h"
+#include "common/chapter_walk.h"
 #include "common/frame_floor.h"
-#include "core/frame_state.h"
+#include "common/frame_modes.h"
+#include "common/perf_control.h"
 #include "core/random.h"
-#include "core/screen_sequence.h"
 #include "engine/headless.h"
 #include "engine/turned_memory.h"
-#include "level/level.h"
-#include "level/trail.h"
-#include "player/profile.h"
-#include "puzzles/puzzle_table.h"
-#include "scene_view.h"
-#include "start_profile.h"
 #include "walkthrough.h"
 
 namespace {
 
 using bench::median;
+using bench::mode_shown;
+using bench::other_screens;
+using bench::PerfControl;
 using bench::thread_seconds;
-
-// The modes of the table, in the order a chapter shows them.
-const char* const modes[] = {
-    "quest",  "under a message", "close-up",     "puzzle", "picture after the puzzle",
-    "search", "trail",           "trail ending", "storm",  "diary"};
-// Frames outside the chapter's modes: the logos, the loading, the menus on the way in.
-constexpr const char* other_screens = "start-up and menus";
-
-bool on_screen(const std::string& window) {
-    return play::shown(window) && play::opacity(window) > 0;
-}
-
-const char* scene_mode() {
-    using level::level;
-    // The last scene goes back to quest mode after its trail's ending, which stays marked.
-    if (level::trail.ending && level.mode == "trail") {
-        // The first chapter's storm plays once the ending's flash has run its course.
-        return level.chapter == 1 && level::trail.end_timer > 255 ? "storm" : "trail ending";
-    }
-    if (const puzzles::PuzzleInfo* puzzle = puzzles::puzzle_of_current_scene()) {
-        if (on_screen(puzzle->window())) return "puzzle";
-        if (on_screen(puzzle->picture_window())) return "picture after the puzzle";
-    }
-    if (on_screen("wnd_ho")) return "close-up";
-    if (on_screen("wnd_mes") || on_screen("wnd_fclue") || on_screen("wnd_imes")) {
-        return "under a message";
-    }
-    if (level.mode == "ispy") return "search";
-    if (level.mode == "trail") return "trail";
-    return "quest";
-}
-
-// The mode the frame just drawn showed.
-const char* mode_shown() {
-    if (core::screen_state == core::state_game) return scene_mode();
-    if (core::screen_state == core::state_menu && on_screen("wnd_level")) return "diary";
-    return other_screens;
-}
-
-// Switches perf's sampling on and off through its control fifo, waiting for each answer so that
-// the sampled span is the frame's.
-class PerfControl {
-public:
-    bool open(const std::string& fifos) {
-        const std::size_t comma = fifos.find(',');
-        if (comma == std::string::npos) return false;
-        control_ = ::open(fifos.substr(0, comma).c_str(), O_WRONLY);
-        ack_ = ::open(fifos.substr(comma + 1).c_str(), O_RDONLY);
-        return control_ >= 0 && ack_ >= 0;
-    }
-    // Numbers and ranges, "3740-3750,4053"; false on anything else.
-    bool set_frames(const std::string& list) {
-        std::istringstream items(list);
-        std::string item;
-        while (std::getline(items, item, ',')) {
-            long first = 0, last = 0;
-            char dash = 0;
-            std::istringstream range(item);
-            if (!(range >> first)) return false;
-            last = range >> dash >> last && dash == '-' ? last : first;
-            if (last < first) return false;
-            ranges_.push_back({first, last});
-        }
-        return !ranges_.empty();
-    }
-    void sample(long frame, bool on) {
-        if (control_ < 0 || !chosen(frame)) return;
-        const char* command = on ? "enable\n" : "disable\n";
-        if (write(control_, command, std::char_traits<char>::length(command)) < 0) return;
-        char answer[8];
-        if (read(ack_, answer, sizeof answer) < 0) return;
-    }
-
-private:
-    bool chosen(long frame) const {
-        return std::any_of(ranges_.begin(), ranges_.end(), [frame](const auto& range) {
-            return frame >= range.first && frame <= range.second;
-        });
-    }
-    int control_ = -1;
-    int ack_ = -1;
-    std::vector<std::pair<long, long>> ranges_;
-};
 
 struct Frame {
     long number;
@@ -213,7 +123,7 @@ void print_table(const Meter& meter) {
                     worst->seconds * 1e3, typical / floor, worst->seconds / floor, worst->number,
                     frames.size());
     };
-    for (const char* mode : modes)
+    for (const char* mode : bench::chapter_modes)
         row(mode);
     row(other_screens);
     std::printf("\nturned copies: at most %.1f MB held at once\n",
@@ -227,22 +137,6 @@ void print_table(const Meter& meter) {
                     frame.seconds * 1e3);
     }
     std::printf("%s\n", long_frames ? "" : " none");
-}
-
-std::string read_text(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The chapter of a walkthrough named "chapterN.txt"; 1 for any other name.
-int chapter_of(const std::string& path) {
-    const std::string name = std::filesystem::path(path).stem().string();
-    const std::string digits = name.rfind("chapter", 0) == 0 ? name.substr(7) : "";
-    const bool number = !digits.empty() && digits.size() <= 2 &&
-                        digits.find_first_not_of("0123456789") == std::string::npos;
-    return number ? std::clamp(std::stoi(digits), 1, player::chapter_count) : 1;
 }
 
 }  // namespace
@@ -274,22 +168,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const play::WalkParse walk = play::parse_walkthrough(read_text(path));
-    if (walk.steps.empty() || !walk.error.empty()) {
-        std::fprintf(stderr, "bench_chapters: %s: %s\n", path.c_str(),
-                     walk.error.empty() ? "no steps" : walk.error.c_str());
+    const bench::ChapterWalk walk = bench::prepare_chapter_walk(path, "bench-chapters");
+    if (!walk.error.empty()) {
+        std::fprintf(stderr, "bench_chapters: %s\n", walk.error.c_str());
         return 2;
     }
-    const std::filesystem::path user_dir = std::filesystem::temp_directory_path() /
-                                           ("quillmoor-bench-chapters-" + std::to_string(getpid()));
-    std::filesystem::remove_all(user_dir);
-    std::filesystem::create_directories(user_dir);
-    // A later chapter is played from the profile of a player who has just finished the one
-    // before, as its walkthrough test plays it.
-    if (!play::write_start_profile(user_dir.string() + "/", "Walker", chapter_of(path))) {
-        std::fprintf(stderr, "bench_chapters: cannot write the starting profile\n");
-        return 2;
-    }
+    const std::filesystem::path& user_dir = walk.user_dir;
     play::Walker walker(walk.steps, {});
     Meter meter(walker, shot_dir, perf);
     engine::headless::Options headless;

@@ -1,8 +1,11 @@
 // The screen: letterboxing of the logical screen and the mouse mapped back, caption and
 // cursor, and the real window under an X display.
 #include <gtest/gtest.h>
+#include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/app.h"
@@ -120,13 +123,22 @@ TEST(EngineWindow, CaptionAndSystemCursorAreKept) {
 
 namespace {
 int windowed_frames = 0;
-}
+
+struct Seen {
+    int x, y;
+    bool space;
+    double ms;
+};
+std::vector<Seen> driven_frames;
+}  // namespace
 
 TEST(EngineWindow, RealWindowOpensAndDrawsFrames) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display (the suite runs under xvfb-run)";
     engine::set_screen_options(1024, 768, 0, false, true);
     engine::set_caption("Quillmoor window test");
+    // Another test's window on the same display may take the focus, which would pause this one.
+    engine::set_auto_pause(false);
     engine::register_callback(engine::EVENT_DRAW, [] {
         engine::batch_begin();
         engine::fill_rect(100, 100, 200, 200, 0xFF8000, 255);
@@ -144,4 +156,46 @@ TEST(EngineWindow, NoDisplayGivesAClearError) {
     engine::register_callback(engine::EVENT_DRAW, [] { engine::stop(); });
     EXPECT_FALSE(engine::start());
     EXPECT_NE(engine::last_error().find("no display"), std::string::npos) << engine::last_error();
+}
+
+// A benchmark drives the real window as the headless player drives its offscreen screen: the
+// frames run on the real clock, and the input is the driver's alone, whatever the window's own
+// queue brings.
+TEST(EngineWindow, DrivenRealWindowRunsOnTheRealClockWithTheDriversInput) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (the suite runs under xvfb-run)";
+    engine::headless::Options options;
+    options.real_window = true;
+    options.app_data_dir = testing::TempDir() + "driven-window";
+    options.on_frame = [](long frame) {
+        if (frame == 0) {
+            engine::headless::mouse_move(300, 200);
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.scancode = SDL_SCANCODE_SPACE;
+            SDL_PushEvent(&key);
+        }
+        if (frame == 1) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return frame < 3;
+    };
+    engine::headless::enable(options);
+    engine::set_screen_options(1024, 768, 0, false, true);
+    engine::register_callback(engine::EVENT_DRAW, [] {
+        driven_frames.push_back({engine::mouse_x(), engine::mouse_y(),
+                                 engine::key_pressed(engine::KEY_SPACE), engine::time_ms()});
+        engine::key_clear();
+        engine::batch_begin();
+        engine::batch_end();
+    });
+    ASSERT_TRUE(engine::start()) << engine::last_error();
+    const std::vector<Seen>& seen = driven_frames;
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& frame : seen) {
+        EXPECT_EQ(frame.x, 300);
+        EXPECT_EQ(frame.y, 200);
+        EXPECT_FALSE(frame.space) << "a key from the window's queue reached the game";
+    }
+    // The virtual clock would have stepped a sixtieth of a second.
+    EXPECT_GE(seen[1].ms - seen[0].ms, 40);
+    EXPECT_EQ(engine::app_data_dir(), options.app_data_dir + "/");
 }

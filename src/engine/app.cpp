@@ -96,9 +96,9 @@ void write_log_line(const std::string& line) {
 
 bool run_frame(double& previous_ms) {
     State& s = detail::state();
+    const auto& on_frame = s.headless_options.on_frame;
+    if (s.driven && on_frame && !on_frame(frames)) return false;
     if (s.headless) {
-        const auto& on_frame = s.headless_options.on_frame;
-        if (on_frame && !on_frame(frames)) return false;
         virtual_clock += s.headless_options.frame_ms;
     } else {
         detail::poll_events();
@@ -128,16 +128,6 @@ void pace_frame(double frame_start_ms) {
     if (spent < frame_ms) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frame_ms - spent));
     }
-}
-
-// The process's CPU time so far, its worker threads' included, in seconds.
-double process_cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // With the log on standard error, a window logs its frame rate and the share of a core it
@@ -266,7 +256,7 @@ const std::string& last_error() {
 
 std::string app_data_dir() {
     const State& s = detail::state();
-    if (s.headless) return with_separator(s.headless_options.app_data_dir);
+    if (s.driven) return with_separator(s.headless_options.app_data_dir);
 #ifdef _WIN32
     const char* appdata = std::getenv("APPDATA");
     return with_separator(appdata ? appdata : ".");
@@ -309,6 +299,15 @@ int desktop_height() {
 
 bool window_active() {
     return detail::state().window_active;
+}
+
+double process_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double time_ms() {
@@ -357,7 +356,7 @@ bool dir_writable(const std::string& path) {
 
 std::string program_dir() {
     const State& s = detail::state();
-    if (s.headless && !s.headless_options.program_dir.empty()) {
+    if (s.driven && !s.headless_options.program_dir.empty()) {
         return with_separator(s.headless_options.program_dir);
     }
     char* base = SDL_GetBasePath();

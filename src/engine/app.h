@@ -37,6 +37,8 @@ bool window_active();
 
 // Milliseconds from a high-resolution counter (the virtual clock when headless).
 double time_ms();
+// The process's CPU time so far, its worker threads' included, in seconds.
+double process_cpu_seconds();
 
 // The log file the engine writes its own lines to; set before start.
 void set_log_file(const std::string& path);

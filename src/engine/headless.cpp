@@ -6,7 +6,8 @@ namespace engine::headless {
 
 void enable(const Options& options) {
     detail::State& s = detail::state();
-    s.headless = true;
+    s.headless = !options.real_window;
+    s.driven = true;
     s.headless_options = options;
     s.windowed_w = options.window_width;
     s.windowed_h = options.window_height;
@@ -14,7 +15,7 @@ void enable(const Options& options) {
 }
 
 bool enabled() {
-    return detail::state().headless;
+    return detail::state().driven;
 }
 
 void set_frame_ms(double ms) {

@@ -20,6 +20,12 @@ struct Options {
     // Called before every frame's update with the number of the frame about to run
     // (0 first). Inject input here; return false to end the main loop.
     std::function<bool(long frame)> on_frame;
+    // The game's real window, renderer, sound and clock instead of the offscreen screen and
+    // the virtual clock, for measuring the window itself: on_frame still gives the input, and
+    // the window's own mouse, keys and focus are ignored. Screenshots and pixel reads show
+    // the window's pixels on SDL's software renderer, and nothing on another; frame_ms is
+    // unused.
+    bool real_window = false;
 };
 
 void enable(const Options& options);

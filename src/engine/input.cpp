@@ -79,8 +79,24 @@ void follow_window_mouse() {
     detail::inject_mouse_window(wx, wy);
 }
 
+// A driven window takes its mouse, its keys and whether it has the focus from the driver
+// alone, so that another window on the display never pauses it.
+bool from_the_player(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
+}
+
 void handle_event(const SDL_Event& event) {
     detail::State& s = detail::state();
+    if (s.driven && from_the_player(event)) return;
     switch (event.type) {
         case SDL_QUIT: detail::request_stop(); break;
         case SDL_WINDOWEVENT:

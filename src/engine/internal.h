@@ -20,7 +20,10 @@ struct ScreenOptions {
 constexpr int default_refresh_rate = 60;
 
 struct State {
-    bool headless = false;
+    bool headless = false;  // the offscreen screen and the virtual clock
+    // The input comes from headless_options.on_frame: on the offscreen screen or, with
+    // real_window, in the real window.
+    bool driven = false;
     headless::Options headless_options;
     ScreenOptions screen;
     int logical_w = 1024;

@@ -22,6 +22,7 @@
 #include "engine/screen_parts.h"
 #include "engine/screen_rows.h"
 #include "engine/screen_shown.h"
+#include "engine/screen_smoothing.h"
 #include "engine/texture_gpu.h"
 #include "engine/turned.h"
 
@@ -112,13 +113,7 @@ const std::uint32_t* tinted_of(const Texture& picture, const Quad& quad) {
 
 // The smoothed texels of a screen row, from a row of texels already mixed between two rows.
 void mix_row(const std::uint32_t* texels, int count, std::uint32_t* row) {
-    for (int x = 0; x < count; ++x) {
-        const int column = columns[static_cast<std::size_t>(x)];
-        const int weight = column_weights[static_cast<std::size_t>(x)];
-        row[x] = weight == 0
-                     ? texels[column]
-                     : mix(texels[column], texels[column + 1], static_cast<std::uint32_t>(weight));
-    }
+    mix_columns(texels, columns.data(), column_weights.data(), count, row);
 }
 
 // The texels under a row of the cut's pixels; at the picture's own size, a row of it as it is.
@@ -283,9 +278,7 @@ void draw_smoothed(SDL_Surface* screen, const Texture& picture, const SourceRect
             premultiplied + static_cast<std::size_t>(texel_rows[at]) * picture.width;
         const auto weight = static_cast<std::uint32_t>(row_weights[at]);
         if (weight == 0) return upper;
-        const std::uint32_t* lower = upper + picture.width;
-        for (int c = first; c < last; ++c)
-            mixed[static_cast<std::size_t>(c)] = mix(upper[c], lower[c], weight);
+        mix_rows(upper, upper + picture.width, weight, first, last, mixed.data());
         return mixed.data();
     });
     smoothing = false;
@@ -385,8 +378,6 @@ bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& pic
                       {std::min({quad.y[0], quad.y[1], quad.y[2], quad.y[3]}), 0, 0,
                        std::max({quad.y[0], quad.y[1], quad.y[2], quad.y[3]})},
                       {}};
-    const SourceRect size{0, 0, std::fabs(source.w), std::fabs(source.h)};
-    if (target.smooth && magnified(size, bounds)) return false;
     if (!target.rasterise) return true;
     const SDL_Rect& clip = render().clip_rect;
     const int clip_left = clip.x - origin_x, clip_right = clip.x + clip.w - origin_x;

@@ -91,8 +91,9 @@ inline bool parallelogram_shape(const Quad& quad) {
 
 // Draws a parallelogram row by row straight onto the target's screen, each row cut to the clip
 // rectangle and each pixel taking the texel under its centre, as the triangles would at about
-// fifteen times the cost. False when the target has no screen, or smooths the quad as the
-// renderer does, and the quad must go to the renderer.
+// fifteen times the cost. False when the target has no screen and the quad must go to the
+// renderer. A window that smooths its magnified copies takes magnified parallelograms here
+// too: the renderer's triangles never mix texels either, whatever the texture's scale mode.
 bool copy_parallelogram_onto_screen(const CopyTarget& target, const Texture& picture,
                                     const SourceRect& source, SDL_BlendMode blend,
                                     const Quad& quad);

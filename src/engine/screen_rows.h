@@ -338,7 +338,15 @@ inline void fill_row(std::uint32_t* pixels, int count, std::uint32_t colour, std
 
 // Opaque: the picture's colour replaces the pixel below (its alpha is 255: nothing is left).
 inline void cover_row(std::uint32_t* pixels, const std::uint32_t* row, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_or_si128(texels, opaque));
+    }
+#endif
+    for (; i < count; ++i) {
         pixels[i] = row[i] | 0xFF000000u;
     }
 }

@@ -1,4 +1,4 @@
-// What the headless backend's offscreen window shows.
+// What the headless backend's offscreen window, or a driven window, shows.
 #include <SDL_image.h>
 
 #include "engine/batch.h"
@@ -10,9 +10,11 @@ namespace engine::headless {
 
 namespace {
 
-// The offscreen surface with everything drawn so far on it.
+// The offscreen surface with everything drawn so far on it; in a driven window on SDL's
+// software renderer, the window's own surface, as the last frame left it.
 SDL_Surface* finished_surface() {
     detail::State& s = detail::state();
+    if (s.driven && s.window && detail::render().software) return SDL_GetWindowSurface(s.window);
     if (!s.headless || !s.offscreen) return nullptr;
     if (s.renderer) {
         detail::batch_submit();

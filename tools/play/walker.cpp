@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/headless.h"
@@ -31,6 +32,7 @@ Walker::~Walker() = default;
 
 bool Walker::feed(long) {
     if (finished_) return false;
+    if (held_since_ms_ >= 0) held_ms_ += engine::time_ms() - std::exchange(held_since_ms_, -1);
     while (true) {
         if (actions_.empty()) {
             if (in_step_) end_step();
@@ -57,6 +59,14 @@ bool Walker::feed(long) {
             return true;
         }
     }
+}
+
+void Walker::hold() {
+    if (held_since_ms_ < 0) held_since_ms_ = engine::time_ms();
+}
+
+double Walker::now() const {
+    return engine::time_ms() - held_ms_;
 }
 
 void Walker::begin_step() {
@@ -114,7 +124,7 @@ void Walker::wait_for(std::string what, double limit_s, std::function<bool()> co
                       std::function<std::string()> seen) {
     auto started = std::make_shared<double>(-1);
     then([this, what, limit_s, condition, seen, started] {
-        const double now = engine::time_ms();
+        const double now = this->now();
         if (*started < 0) *started = now;
         if (condition()) return true;
         if (now - *started > limit_s * 1000) {

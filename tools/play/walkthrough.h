@@ -65,6 +65,11 @@ public:
     ContactSheet* sheet() const { return options_.sheet; }
     // Ends the walk where it stands, without a failure.
     void finish() { finished_ = true; }
+    // Called instead of feed() for a frame that the walk holds still in, the input left as it
+    // is; the time until the next feed() counts towards no step's limit.
+    void hold();
+    // The clock the steps' limits run on: the engine's, less the time held.
+    double now() const;
 
     // One thing to do: true when done; it may fail the walk or put further actions first.
     using Action = std::function<bool()>;
@@ -98,6 +103,8 @@ private:
     bool in_step_ = false;
     std::deque<Action> actions_;
     bool finished_ = false;
+    double held_since_ms_ = -1;  // the start of the hold going on, if any
+    double held_ms_ = 0;
     std::vector<std::string> failures_;
     std::vector<std::string> shots_;
 };
