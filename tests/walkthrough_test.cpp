@@ -188,7 +188,9 @@ TEST(Walkthrough, AStepNamingAnObjectTheSceneLacksFailsAtOnceWithItsName) {
     EXPECT_LE(stopped_at - confirmed_at, 2) << "no waiting for it to turn up";
     for (int i = 0; i < level::level.quest_count; ++i) {
         const level::tscene_obj& object = level::level.quest_objs[static_cast<size_t>(i)];
-        if (object.name == "q_bucket") EXPECT_EQ(object.state, "item") << "nothing was clicked";
+        if (object.name == "q_bucket") {
+            EXPECT_EQ(object.state, "item") << "nothing was clicked";
+        }
     }
 }
 
