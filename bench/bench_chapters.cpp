@@ -13,6 +13,8 @@
 // Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
 // (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
 // --control=fifo:CTL,ACK: the frames the table names as the worst, profiled on their own.
+// "--frames=FILE" writes every frame's number, mode and time as a multiple of the floor there,
+// one a line, to see which frames of a mode come near its worst.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -184,6 +186,13 @@ private:
     double start_ = 0;
 };
 
+void write_frames(const Meter& meter, const std::string& path) {
+    const double floor = median(meter.floors);
+    std::ofstream out(path);
+    for (const Frame& frame : meter.frames)
+        out << frame.number << '\t' << frame.mode << '\t' << frame.seconds / floor << '\n';
+}
+
 void print_table(const Meter& meter) {
     const double floor = median(meter.floors);
     std::printf("floor: one 1024 x 768 alpha-blended copy, %.3f ms a frame (median of %zu)\n\n",
@@ -250,6 +259,7 @@ int chapter_of(const std::string& path) {
 int main(int argc, char** argv) {
     std::string path = QUILLMOOR_WALKTHROUGHS "/chapter1.txt";
     std::string shot_dir;
+    std::string frames_path;
     PerfControl perf;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -260,6 +270,8 @@ int main(int argc, char** argv) {
         } else if (argument.rfind("--shots=", 0) == 0) {
             shot_dir = argument.substr(8);
             std::filesystem::create_directories(shot_dir);
+        } else if (argument.rfind("--frames=", 0) == 0) {
+            frames_path = argument.substr(9);
         } else if (argument.rfind("--perf-control=", 0) == 0) {
             if (!perf.open(argument.substr(15))) {
                 std::fprintf(stderr, "bench_chapters: cannot open %s\n", argument.c_str() + 15);
@@ -269,8 +281,8 @@ int main(int argc, char** argv) {
                    perf.set_frames(argument.substr(14))) {
         } else {
             std::fprintf(stderr,
-                         "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--callgrind] "
-                         "[--perf-control=CTL,ACK --perf-frames=LIST]\n");
+                         "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--frames=FILE] "
+                         "[--callgrind] [--perf-control=CTL,ACK --perf-frames=LIST]\n");
             return 2;
         }
     }
@@ -301,6 +313,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(user_dir);
     std::printf("%s: %zu frames\n", path.c_str(), meter.frames.size());
     print_table(meter);
+    if (!frames_path.empty()) write_frames(meter, frames_path);
     for (const std::string& failure : walker.failures())
         std::fprintf(stderr, "bench_chapters: %s\n", failure.c_str());
     if (!walker.failures().empty() || !walker.finished()) return 1;

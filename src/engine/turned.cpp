@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render.h"
+#include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
 
 namespace engine::detail {
@@ -78,8 +80,104 @@ Texture* make_turned(const Texture& texture, const TurnStep& turn) {
     return make_texture(turn.width, turn.height, std::move(pixels), false);
 }
 
+// Copies of this many texels or more are made as far as they show: a large glow magnified
+// past the screen's edges, turned at a new angle every few frames, shows a third of its copy.
+constexpr int in_parts_from = 256 * 256;
+
+// Whether a copy may be made in parts. Its first pixel, a corner, is transparent: a copy made
+// in parts is taken as not opaque, as every such copy is.
+bool in_parts(const Texture& texture, const TurnStep& turn) {
+    if (turn.width * turn.height < in_parts_from) return false;
+    std::uint32_t corner;
+    turned_row(texture, turn, 0, 0, 1, &corner);
+    return (corner >> 24) == 0;
+}
+
+// A copy with nothing made yet, in the buffers kept when they are large enough, their old
+// texels left as they are, as nothing reads a texel before it is made; else in new ones.
+Texture* make_unmade(const Texture& texture, const TurnStep& turn, TurnedBuffers& kept) {
+    const auto texels = static_cast<std::size_t>(turn.width) * turn.height;
+    if (kept.pixels.size() >= texels * 4 && kept.premultiplied.size() >= texels) {
+        kept.pixels.resize(texels * 4);
+        kept.premultiplied.resize(texels);
+    } else {
+        kept.pixels.assign(texels * 4, 0);
+        kept.premultiplied.assign(texels, 0);
+    }
+    Texture* copy = make_texture(turn.width, turn.height, std::move(kept.pixels), false);
+    copy->opaque = false;  // its corner is transparent
+    copy->gpu->premultiplied = std::move(kept.premultiplied);
+    copy->gpu->turned_part = std::make_unique<TurnedPart>(TurnedPart{&texture, turn});
+    return copy;
+}
+
+// Makes columns left..right (exclusive) of rows top..bottom of a copy made in parts.
+void make_area(const TurnedPart& part, Texture& copy, int left, int top, int right, int bottom) {
+    if (left >= right) return;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(copy.pixels.data());
+    std::uint32_t* premultiplied = copy.gpu->premultiplied.data();
+    for (int y = top; y < bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * copy.width + left;
+        turned_row(*part.picture, part.turn, y, left, right, pixels + at);
+        pixel_rows::premultiply(reinterpret_cast<const std::uint8_t*>(pixels + at),
+                                premultiplied + at, static_cast<std::size_t>(right - left));
+    }
+}
+
+// Makes a copy made in parts up to the smallest rectangle around what is made and the given
+// one; a whole copy forgets its parts.
+void grow(Texture& copy, int left, int top, int right, int bottom) {
+    TextureGpu& gpu = *copy.gpu;
+    TurnedPart& part = *gpu.turned_part;
+    if (left >= part.left && top >= part.top && right <= part.right && bottom <= part.bottom) {
+        return;
+    }
+    if (part.left >= part.right || part.top >= part.bottom) {
+        make_area(part, copy, left, top, right, bottom);
+    } else {
+        left = std::min(left, part.left);
+        top = std::min(top, part.top);
+        right = std::max(right, part.right);
+        bottom = std::max(bottom, part.bottom);
+        make_area(part, copy, left, top, right, part.top);
+        make_area(part, copy, left, part.bottom, right, bottom);
+        make_area(part, copy, left, part.top, part.left, part.bottom);
+        make_area(part, copy, part.right, part.top, right, part.bottom);
+    }
+    part.left = left;
+    part.top = top;
+    part.right = right;
+    part.bottom = bottom;
+    gpu.tinted.clear();
+    if (left == 0 && top == 0 && right == copy.width && bottom == copy.height) {
+        gpu.turned_part.reset();
+    }
+}
+
+// The texels of a copy spread from `from` to `to` (destination pixels, `to` before `from` when
+// mirrored) over `size` texels that fall within clip_from..clip_to, with two more either way
+// for rounding and for the smoothing's neighbours. False when none do.
+bool shown_texels(float from, float to, int clip_from, int clip_to, int size, int& first,
+                  int& last) {
+    const float low = std::min(from, to), high = std::max(from, to);
+    const float shown_low = std::max(low, static_cast<float>(clip_from));
+    const float shown_high = std::min(high, static_cast<float>(clip_to));
+    if (!(shown_low < shown_high)) return false;
+    const float per_pixel = static_cast<float>(size) / (high - low);
+    const float near = (from <= to ? shown_low - low : high - shown_high) * per_pixel;
+    const float far = (from <= to ? shown_high - low : high - shown_low) * per_pixel;
+    const float end = static_cast<float>(size);
+    first = static_cast<int>(std::clamp(std::floor(near) - 2, 0.0f, end));
+    last = static_cast<int>(std::clamp(std::ceil(far) + 2, 0.0f, end));
+    return first < last;
+}
+
 std::size_t bytes_of(const Texture& texture) {
-    return texture.pixels.size() * 2;  // the CPU copy and the renderer's
+    return texture.pixels.capacity() * 2;  // the CPU copy and the renderer's or premultiplied
+}
+
+std::size_t bytes_of(const TurnStep& turn) {
+    return static_cast<std::size_t>(turn.width) * turn.height * 4 * 2;
 }
 
 }  // namespace
@@ -110,19 +208,23 @@ TurnedCopies::Copy* TurnedCopies::oldest() {
     return oldest;
 }
 
-void TurnedCopies::drop(Copy& copy) {
+void TurnedCopies::drop(Copy& copy, TurnedBuffers& kept) {
     const std::size_t bytes = bytes_of(*copy.texture);
     bytes_ -= bytes;
     total_bytes -= bytes;
+    if (copy.texture->pixels.capacity() > kept.pixels.capacity()) {
+        kept.pixels = std::move(copy.texture->pixels);
+        kept.premultiplied = std::move(copy.texture->gpu->premultiplied);
+    }
     copy.texture.reset();
     copy.turned.texture = nullptr;
 }
 
-void TurnedCopies::make_room(std::size_t needed) {
+void TurnedCopies::make_room(std::size_t needed, TurnedBuffers& kept) {
     while (bytes_ + needed > bytes_per_picture) {
         Copy* oldest_here = oldest();
         if (!oldest_here) break;
-        drop(*oldest_here);
+        drop(*oldest_here, kept);
     }
     while (total_bytes + needed > bytes_in_total) {
         TurnedCopies* owner = nullptr;
@@ -135,18 +237,27 @@ void TurnedCopies::make_room(std::size_t needed) {
             }
         }
         if (!owner) return;
-        owner->drop(*oldest_anywhere);
+        owner->drop(*oldest_anywhere, kept);
     }
 }
 
 void TurnedCopies::make(const Texture& picture, int step) {
     Copy& copy = by_step_[static_cast<std::size_t>(step)];
-    std::unique_ptr<Texture> made(make_turned(picture, turn_at(picture, step)));
-    make_room(bytes_of(*made));
+    if (step == 0) {
+        // Turned by no step at all, the copy is the picture itself.
+        copy.turned = {&picture, static_cast<float>(picture.width),
+                       static_cast<float>(picture.height), false, false};
+        return;
+    }
+    const TurnStep turn = turn_at(picture, step);
+    TurnedBuffers kept;
+    make_room(bytes_of(turn), kept);
+    std::unique_ptr<Texture> made(in_parts(picture, turn) ? make_unmade(picture, turn, kept)
+                                                          : make_turned(picture, turn));
     bytes_ += bytes_of(*made);
     total_bytes += bytes_of(*made);
     copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
-                   copy.turned.odd_quarter};
+                   copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
     copy.texture = std::move(made);
 }
 
@@ -188,6 +299,25 @@ void turned_row(const Texture& texture, const TurnStep& turn, int y, int first, 
         const auto texel = static_cast<std::size_t>(static_cast<int>(v)) * texture.width +
                            static_cast<std::size_t>(static_cast<int>(u));
         out[x - first] = inside ? source[texel] : 0;
+    }
+}
+
+void make_shown(const Texture& copy, float x, float y, float w, float h) {
+    if (!copy.gpu->turned_part) return;
+    const SDL_FPoint first = to_destination(x, y);
+    const SDL_FPoint last = to_destination(x + w, y + h);
+    const SDL_Rect& clip = render().clip_rect;
+    int left, top, right, bottom;
+    if (shown_texels(first.x, last.x, clip.x, clip.x + clip.w, copy.width, left, right) &&
+        shown_texels(first.y, last.y, clip.y, clip.y + clip.h, copy.height, top, bottom)) {
+        // The copies are the engine's own, handed out as const to be drawn.
+        grow(const_cast<Texture&>(copy), left, top, right, bottom);
+    }
+}
+
+void make_whole(const Texture& copy) {
+    if (copy.gpu && copy.gpu->turned_part) {
+        grow(const_cast<Texture&>(copy), 0, 0, copy.width, copy.height);
     }
 }
 
