@@ -1,0 +1,133 @@
+// Large turned copies, made only as far as they show: whatever shows of them later, on the
+// screen or through the renderer, is what a copy made whole at once shows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw2d.h"
+#include "engine/headless.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "render_fixture.h"
+
+using engine::Texture;
+using render_fixture::run_headless;
+
+namespace {
+
+// Texels that differ from their neighbours, with translucent ones among them.
+std::vector<std::uint8_t> pattern(int w, int h) {
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            texels.insert(texels.end(),
+                          {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                           static_cast<std::uint8_t>(x ^ y),
+                           static_cast<std::uint8_t>((x + y) % 5 ? 255 : 90)});
+        }
+    }
+    return texels;
+}
+
+// The picture turned about its centre (cx, cy), scaled alike both ways.
+void draw_turned(const Texture* picture, float cx, float cy, float scale, float angle) {
+    const float w = static_cast<float>(picture->width) * scale;
+    const float h = static_cast<float>(picture->height) * scale;
+    engine::draw_sprite(picture,
+                        render_fixture::sprite_of(cx - w / 2, cy - h / 2, w, h, angle, 0xFFFFFFFF));
+}
+
+}  // namespace
+
+// The left picture's copy at 30 degrees is first drawn with only a corner showing, in the
+// buffers of its copy at 45 degrees, dropped to keep the picture's copies within their bound;
+// then, over a fresh background, it is drawn whole. The right picture, the same texels, is
+// drawn whole at once.
+TEST(EngineTurned, ACopyMadeAsFarAsItShowedGrowsToWhatAWholeCopyShows) {
+    const std::vector<std::uint8_t> texels = pattern(1000, 700);
+    Texture* left = nullptr;
+    Texture* right = nullptr;
+    render_fixture::Run run;
+    run.load = [&] {
+        left = engine::texture_from_pixels(1000, 700, texels.data());
+        right = engine::texture_from_pixels(1000, 700, texels.data());
+    };
+    run.draw = [&] {
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::set_colour_mode(engine::ColourMode::mix);
+        draw_turned(left, 256, 384, 0.4f, 45);
+        engine::clip_push(120, 150, 60, 50);
+        // An angle's first sprite that mostly lies outside the clip is turned where it shows
+        // without a copy; the second one makes the copy.
+        for (int i = 0; i < 2; ++i)
+            draw_turned(left, 256, 384, 0.4f, 30);
+        engine::clip_pop();
+        engine::fill_rect(0, 0, 1024, 768, 0x203040, 255);
+        draw_turned(left, 256, 384, 0.4f, 30);
+        draw_turned(right, 768, 384, 0.4f, 30);
+    };
+    ASSERT_TRUE(run_headless(run));
+    int shown = 0;
+    int differing = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const std::uint32_t pixel = engine::headless::pixel(x, y);
+            shown += (pixel & 0xFFFFFF) != 0x203040;
+            differing += pixel != engine::headless::pixel(x + 512, y);
+        }
+    }
+    EXPECT_GT(shown, 100000) << "the turned picture shows";
+    EXPECT_EQ(differing, 0);
+    engine::texture_delete(left);
+    engine::texture_delete(right);
+}
+
+// A copy made in parts that goes to the renderer (into a render target nothing opaque has
+// covered yet) is made whole first: both targets take the whole turned picture alike.
+TEST(EngineTurned, ACopyMadeInPartsIsMadeWholeForTheRenderer) {
+    constexpr int w = 300, h = 200;
+    const std::vector<std::uint8_t> texels = pattern(w, h);
+    Texture* shown_first = nullptr;
+    Texture* unshown = nullptr;
+    Texture* canvases[2] = {};
+    engine::RenderTarget* targets[2] = {};
+    std::vector<std::uint8_t> read[2];
+    render_fixture::Run run;
+    run.load = [&] {
+        shown_first = engine::texture_from_pixels(w, h, texels.data());
+        unshown = engine::texture_from_pixels(w, h, texels.data());
+        for (int i = 0; i < 2; ++i) {
+            canvases[i] = engine::texture_blank(1024, 768, 0);
+            targets[i] = engine::target_create(canvases[i]);
+        }
+    };
+    run.draw = [&] {
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::set_colour_mode(engine::ColourMode::mix);
+        engine::clip_push(340, 240, 30, 30);
+        for (int i = 0; i < 2; ++i)
+            draw_turned(shown_first, 512, 384, 1, 30);
+        engine::clip_pop();
+        engine::target_select(targets[0]);
+        draw_turned(shown_first, 512, 384, 1, 30);
+        engine::target_select(targets[1]);
+        draw_turned(unshown, 512, 384, 1, 30);
+        engine::target_select(nullptr);
+        for (int i = 0; i < 2; ++i)
+            read[i] = engine::texture_pixels(canvases[i]);
+    };
+    ASSERT_TRUE(run_headless(run));
+    for (int i = 0; i < 2; ++i) {
+        engine::target_delete(targets[i]);
+        engine::texture_delete(canvases[i]);
+    }
+    engine::texture_delete(shown_first);
+    engine::texture_delete(unshown);
+    ASSERT_EQ(read[0].size(), 1024u * 768 * 4);
+    int covered = 0;
+    for (std::size_t i = 3; i < read[0].size(); i += 4)
+        covered += read[0][i] != 0;
+    EXPECT_GT(covered, w * h * 9 / 10) << "the whole turned picture is drawn";
+    EXPECT_TRUE(read[0] == read[1]);
+}
