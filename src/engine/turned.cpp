@@ -93,17 +93,26 @@ bool in_parts(const Texture& texture, const TurnStep& turn) {
     return (corner >> 24) == 0;
 }
 
-// A copy with nothing made yet, in the buffers kept when they are large enough, their old
-// texels left as they are, as nothing reads a texel before it is made; else in new ones.
+// The most texels any turned copy of the picture has, at 45 degrees to a square's sides.
+std::size_t most_texels(const Texture& texture) {
+    const double side = (texture.width + texture.height) * M_SQRT1_2 + 1;
+    return static_cast<std::size_t>(std::ceil(side * side));
+}
+
+// A copy with nothing made yet, in the buffers kept when they hold enough, their old texels
+// left as they are, as nothing reads a texel before it is made; else in new buffers with room
+// for the picture's largest copy, so that they can take the picture's later copies in turn.
 Texture* make_unmade(const Texture& texture, const TurnStep& turn, TurnedBuffers& kept) {
     const auto texels = static_cast<std::size_t>(turn.width) * turn.height;
-    if (kept.pixels.size() >= texels * 4 && kept.premultiplied.size() >= texels) {
-        kept.pixels.resize(texels * 4);
-        kept.premultiplied.resize(texels);
-    } else {
-        kept.pixels.assign(texels * 4, 0);
-        kept.premultiplied.assign(texels, 0);
+    if (kept.pixels.capacity() < texels * 4 || kept.premultiplied.capacity() < texels) {
+        kept.pixels.clear();
+        kept.premultiplied.clear();
+        const std::size_t room = std::max(texels, most_texels(texture));
+        kept.pixels.reserve(room * 4);
+        kept.premultiplied.reserve(room);
     }
+    kept.pixels.resize(texels * 4);
+    kept.premultiplied.resize(texels);
     Texture* copy = make_texture(turn.width, turn.height, std::move(kept.pixels), false);
     copy->opaque = false;  // its corner is transparent
     copy->gpu->premultiplied = std::move(kept.premultiplied);
@@ -212,9 +221,11 @@ void TurnedCopies::drop(Copy& copy, TurnedBuffers& kept) {
     const std::size_t bytes = bytes_of(*copy.texture);
     bytes_ -= bytes;
     total_bytes -= bytes;
-    if (copy.texture->pixels.capacity() > kept.pixels.capacity()) {
+    std::vector<std::uint32_t>& premultiplied = copy.texture->gpu->premultiplied;
+    if (copy.texture->pixels.capacity() > kept.pixels.capacity() &&
+        premultiplied.capacity() * 4 >= copy.texture->pixels.capacity()) {
         kept.pixels = std::move(copy.texture->pixels);
-        kept.premultiplied = std::move(copy.texture->gpu->premultiplied);
+        kept.premultiplied = std::move(premultiplied);
     }
     copy.texture.reset();
     copy.turned.texture = nullptr;
@@ -259,6 +270,9 @@ void TurnedCopies::make(const Texture& picture, int step) {
     copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
                    copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
     copy.texture = std::move(made);
+    // New buffers with room for the picture's larger copies hold more than was made room for.
+    TurnedBuffers unused;
+    make_room(0, unused);
 }
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
