@@ -12,6 +12,7 @@
 #include "engine/render.h"
 #include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
+#include "engine/turn_ahead.h"
 
 namespace engine::detail {
 
@@ -260,6 +261,11 @@ void TurnedCopies::make(const Texture& picture, int step) {
                        static_cast<float>(picture.height), false, false};
         return;
     }
+    if (copy.ahead.valid()) {
+        // Made room for as it was asked for; waits in the rare case that it is not done yet.
+        take(copy, copy.ahead.get());
+        return;
+    }
     const TurnStep turn = turn_at(picture, step);
     TurnedBuffers kept;
     make_room(bytes_of(turn), kept);
@@ -267,12 +273,37 @@ void TurnedCopies::make(const Texture& picture, int step) {
                                                           : make_turned(picture, turn));
     bytes_ += bytes_of(*made);
     total_bytes += bytes_of(*made);
-    copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
-                   copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
-    copy.texture = std::move(made);
+    take(copy, std::move(made));
     // New buffers with room for the picture's larger copies hold more than was made room for.
     TurnedBuffers unused;
     make_room(0, unused);
+}
+
+void TurnedCopies::take(Copy& copy, std::unique_ptr<Texture> made) {
+    copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
+                   copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
+    copy.texture = std::move(made);
+}
+
+void TurnedCopies::make_ahead(const Texture& picture, float angle) {
+    const TurnStep turn = turn_step(picture, angle);
+    Copy& copy = by_step_[static_cast<std::size_t>(turn.step)];
+    if (turn.step == 0 || copy.texture || copy.ahead.valid()) return;
+    // Counted from now, so that the copies stay within their bounds while it is made.
+    TurnedBuffers kept;
+    copy.used = ++uses_;
+    make_room(bytes_of(turn), kept);
+    bytes_ += bytes_of(turn);
+    total_bytes += bytes_of(turn);
+    // The picture outlives the worker: its copies, this one among them, go before its pixels,
+    // and a future of std::async waits for the worker as it goes.
+    copy.ahead = std::async(std::launch::async, [&picture, turn] {
+        std::unique_ptr<Texture> made(make_turned(picture, turn));
+        made->gpu->premultiplied.resize(made->pixels.size() / 4);
+        pixel_rows::premultiply(made->pixels.data(), made->gpu->premultiplied.data(),
+                                made->gpu->premultiplied.size());
+        return made;
+    });
 }
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
@@ -356,6 +387,11 @@ unsigned long TurnedCopies::uses_ = 0;
 }  // namespace engine::detail
 
 namespace engine {
+
+void turn_ahead(const Texture* picture, float angle) {
+    if (!picture || !detail::render().software || !detail::turnable(*picture)) return;
+    detail::turned_copies(*picture).make_ahead(*picture, angle);
+}
 
 std::size_t turned_copies_bytes() {
     return detail::total_bytes;

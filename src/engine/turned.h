@@ -2,6 +2,7 @@
 // Turned copies of pictures, drawn upright in place of turned quads on the software renderer.
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
 
     // The picture turned clockwise by angle degrees, rounded to the nearest step, centred where
     // the picture's centre was. Valid until the next call.
+    // Starts making the copy for the angle on a worker thread, unless it is made or under way.
+    void make_ahead(const Texture& picture, float angle);
+
     const Turned& at(const Texture& picture, float angle) {
         // Steps are a power of two, so the mask wraps negative steps too.
         const unsigned step = static_cast<unsigned>(nearest_int(angle * steps_per_degree_)) & mask_;
@@ -66,12 +70,14 @@ private:
         std::unique_ptr<Texture> texture;
         Turned turned{};  // of the texture, while there is one
         unsigned long used = 0;
-        bool asked = false;  // see keeps_turned_copy
+        bool asked = false;                           // see keeps_turned_copy
+        std::future<std::unique_ptr<Texture>> ahead;  // being made on a worker thread
     };
 
     friend TurnedCopies& turned_copies(const Texture& texture);
     friend bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
     void make(const Texture& picture, int step);
+    void take(Copy& copy, std::unique_ptr<Texture> made);
     void make_room(std::size_t needed, TurnedBuffers& kept);
     Copy* oldest();
     void drop(Copy& copy, TurnedBuffers& kept);
