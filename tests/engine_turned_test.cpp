@@ -1,5 +1,6 @@
-// Large turned copies, made only as far as they show: whatever shows of them later, on the
-// screen or through the renderer, is what a copy made whole at once shows.
+// Large turned copies, made only as far as they show, and copies made ahead on a worker thread:
+// whatever shows of them, on the screen or through the renderer, is what a copy made whole on
+// the spot shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include "engine/headless.h"
 #include "engine/screen.h"
 #include "engine/texture.h"
+#include "engine/turn_ahead.h"
+#include "engine/turned_memory.h"
 #include "render_fixture.h"
 
 using engine::Texture;
@@ -130,4 +133,46 @@ TEST(EngineTurned, ACopyMadeInPartsIsMadeWholeForTheRenderer) {
         covered += read[0][i] != 0;
     EXPECT_GT(covered, w * h * 9 / 10) << "the whole turned picture is drawn";
     EXPECT_TRUE(read[0] == read[1]);
+}
+
+// A copy made ahead on the worker thread is counted as it is asked for and draws what a copy
+// made on the spot draws; a picture deleted while its copy is being made waits for the worker.
+TEST(EngineTurned, ACopyMadeAheadDrawsAsOneMadeOnTheSpot) {
+    constexpr int w = 300, h = 200;
+    const std::vector<std::uint8_t> texels = pattern(w, h);
+    Texture* ahead = nullptr;
+    Texture* on_the_spot = nullptr;
+    std::size_t before = 0, asked = 0;
+    render_fixture::Run run;
+    run.load = [&] {
+        ahead = engine::texture_from_pixels(w, h, texels.data());
+        on_the_spot = engine::texture_from_pixels(w, h, texels.data());
+    };
+    run.draw = [&] {
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::set_colour_mode(engine::ColourMode::mix);
+        Texture* deleted = engine::texture_from_pixels(w, h, texels.data());
+        engine::turn_ahead(deleted, 20);
+        engine::texture_delete(deleted);
+        before = engine::turned_copies_bytes();
+        engine::turn_ahead(ahead, 20);
+        asked = engine::turned_copies_bytes();
+        draw_turned(ahead, 256, 384, 1, -20);
+        draw_turned(on_the_spot, 768, 384, 1, -20);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_GT(asked, before) << "counted from the request";
+    int shown = 0;
+    int differing = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const std::uint32_t pixel = engine::headless::pixel(x, y);
+            shown += (pixel & 0xFFFFFF) != 0;
+            differing += pixel != engine::headless::pixel(x + 512, y);
+        }
+    }
+    EXPECT_GT(shown, w * h * 9 / 10);
+    EXPECT_EQ(differing, 0);
+    engine::texture_delete(ahead);
+    engine::texture_delete(on_the_spot);
 }
