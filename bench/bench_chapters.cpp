@@ -8,7 +8,8 @@
 // floors and dumps the counts after each one under its mode's name, for bench/chapter_cost.sh
 // to add up into the same table in instructions. "--shots=DIR" writes the 10th and the 100th
 // frame of each mode there ("quest-10.png"), the same in every run, to compare the pictures
-// before and after a change to the drawing.
+// before and after a change to the drawing, and with "--shot-frames=LIST" the frames of the
+// list ("frame-2906.png"), such as the worst ones.
 //
 // Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
 // (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
@@ -85,19 +86,11 @@ const char* mode_shown() {
     return other_screens;
 }
 
-// Switches perf's sampling on and off through its control fifo, waiting for each answer so that
-// the sampled span is the frame's.
-class PerfControl {
+// Frames by number: numbers and ranges, "3740-3750,4053".
+class FrameList {
 public:
-    bool open(const std::string& fifos) {
-        const std::size_t comma = fifos.find(',');
-        if (comma == std::string::npos) return false;
-        control_ = ::open(fifos.substr(0, comma).c_str(), O_WRONLY);
-        ack_ = ::open(fifos.substr(comma + 1).c_str(), O_RDONLY);
-        return control_ >= 0 && ack_ >= 0;
-    }
-    // Numbers and ranges, "3740-3750,4053"; false on anything else.
-    bool set_frames(const std::string& list) {
+    // False on anything else.
+    bool parse(const std::string& list) {
         std::istringstream items(list);
         std::string item;
         while (std::getline(items, item, ',')) {
@@ -111,8 +104,30 @@ public:
         }
         return !ranges_.empty();
     }
+    bool holds(long frame) const {
+        return std::any_of(ranges_.begin(), ranges_.end(), [frame](const auto& range) {
+            return frame >= range.first && frame <= range.second;
+        });
+    }
+
+private:
+    std::vector<std::pair<long, long>> ranges_;
+};
+
+// Switches perf's sampling on and off through its control fifo, waiting for each answer so that
+// the sampled span is the frame's.
+class PerfControl {
+public:
+    bool open(const std::string& fifos) {
+        const std::size_t comma = fifos.find(',');
+        if (comma == std::string::npos) return false;
+        control_ = ::open(fifos.substr(0, comma).c_str(), O_WRONLY);
+        ack_ = ::open(fifos.substr(comma + 1).c_str(), O_RDONLY);
+        return control_ >= 0 && ack_ >= 0;
+    }
+    FrameList frames;
     void sample(long frame, bool on) {
-        if (control_ < 0 || !chosen(frame)) return;
+        if (control_ < 0 || !frames.holds(frame)) return;
         const char* command = on ? "enable\n" : "disable\n";
         if (write(control_, command, std::char_traits<char>::length(command)) < 0) return;
         char answer[8];
@@ -120,14 +135,8 @@ public:
     }
 
 private:
-    bool chosen(long frame) const {
-        return std::any_of(ranges_.begin(), ranges_.end(), [frame](const auto& range) {
-            return frame >= range.first && frame <= range.second;
-        });
-    }
     int control_ = -1;
     int ack_ = -1;
-    std::vector<std::pair<long, long>> ranges_;
 };
 
 struct Frame {
@@ -141,8 +150,9 @@ struct Frame {
 // frame's timing starts.
 class Meter {
 public:
-    Meter(play::Walker& walker, std::string shot_dir, PerfControl& perf)
-        : walker_(walker), shot_dir_(std::move(shot_dir)), perf_(perf) {}
+    Meter(play::Walker& walker, std::string shot_dir, const FrameList& shot_frames,
+          PerfControl& perf)
+        : walker_(walker), shot_dir_(std::move(shot_dir)), shot_frames_(shot_frames), perf_(perf) {}
 
     bool on_frame(long frame) {
         if (frame == 0) {
@@ -171,15 +181,19 @@ private:
         frames.push_back({frame, mode, seconds});
         most_turned_bytes = std::max(most_turned_bytes, engine::turned_copies_bytes());
         const int shown = ++frames_in_[mode];
-        if (!shot_dir_.empty() && (shown == 10 || shown == 100)) {
-            std::string name = std::string(mode) + "-" + std::to_string(shown) + ".png";
-            std::replace(name.begin(), name.end(), ' ', '-');
-            engine::headless::screenshot(shot_dir_ + "/" + name);
-        }
+        if (shot_dir_.empty()) return;
+        if (shown == 10 || shown == 100) shoot(std::string(mode) + "-" + std::to_string(shown));
+        if (shot_frames_.holds(frame)) shoot("frame-" + std::to_string(frame));
+    }
+
+    void shoot(std::string name) const {
+        std::replace(name.begin(), name.end(), ' ', '-');
+        engine::headless::screenshot(shot_dir_ + "/" + name + ".png");
     }
 
     play::Walker& walker_;
     std::string shot_dir_;
+    const FrameList& shot_frames_;
     PerfControl& perf_;
     std::map<std::string, int> frames_in_;
     bench::Floor floor_;
@@ -261,6 +275,7 @@ int main(int argc, char** argv) {
     std::string shot_dir;
     std::string frames_path;
     PerfControl perf;
+    FrameList shot_frames;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--callgrind") {
@@ -278,11 +293,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (argument.rfind("--perf-frames=", 0) == 0 &&
-                   perf.set_frames(argument.substr(14))) {
+                   perf.frames.parse(argument.substr(14))) {
+        } else if (argument.rfind("--shot-frames=", 0) == 0 &&
+                   shot_frames.parse(argument.substr(14))) {
         } else {
-            std::fprintf(stderr,
-                         "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--frames=FILE] "
-                         "[--callgrind] [--perf-control=CTL,ACK --perf-frames=LIST]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR [--shot-frames=LIST]] "
+                "[--frames=FILE] [--callgrind] [--perf-control=CTL,ACK "
+                "--perf-frames=LIST]\n");
             return 2;
         }
     }
@@ -303,7 +322,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     play::Walker walker(walk.steps, {});
-    Meter meter(walker, shot_dir, perf);
+    Meter meter(walker, shot_dir, shot_frames, perf);
     engine::headless::Options headless;
     headless.app_data_dir = user_dir.string();
     headless.program_dir = QUILLMOOR_BUILD_DIR;
