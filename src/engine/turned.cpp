@@ -259,11 +259,13 @@ void TurnedCopies::make(const Texture& picture, int step) {
         // Turned by no step at all, the copy is the picture itself.
         copy.turned = {&picture, static_cast<float>(picture.width),
                        static_cast<float>(picture.height), false, false};
+        make_next_ahead(picture, 0);
         return;
     }
     if (copy.ahead.valid()) {
         // Made room for as it was asked for; waits in the rare case that it is not done yet.
         take(copy, copy.ahead.get());
+        make_next_ahead(picture, step);
         return;
     }
     const TurnStep turn = turn_at(picture, step);
@@ -277,6 +279,7 @@ void TurnedCopies::make(const Texture& picture, int step) {
     // New buffers with room for the picture's larger copies hold more than was made room for.
     TurnedBuffers unused;
     make_room(0, unused);
+    make_next_ahead(picture, step);
 }
 
 void TurnedCopies::take(Copy& copy, std::unique_ptr<Texture> made) {
@@ -286,12 +289,15 @@ void TurnedCopies::take(Copy& copy, std::unique_ptr<Texture> made) {
 }
 
 void TurnedCopies::make_ahead(const Texture& picture, float angle) {
-    const TurnStep turn = turn_step(picture, angle);
+    make_ahead(picture, turn_step(picture, angle));
+}
+
+void TurnedCopies::make_ahead(const Texture& picture, const TurnStep& turn) {
     Copy& copy = by_step_[static_cast<std::size_t>(turn.step)];
     if (turn.step == 0 || copy.texture || copy.ahead.valid()) return;
     // Counted from now, so that the copies stay within their bounds while it is made.
     TurnedBuffers kept;
-    copy.used = ++uses_;
+    copy.used = uses_;
     make_room(bytes_of(turn), kept);
     bytes_ += bytes_of(turn);
     total_bytes += bytes_of(turn);
@@ -304,6 +310,28 @@ void TurnedCopies::make_ahead(const Texture& picture, float angle) {
                                 made->gpu->premultiplied.size());
         return made;
     });
+}
+
+// A large picture turning step by step (a glow widening its turn) has the next step's copy
+// made ahead as it reaches a step: the one past it on the side away from the step before, or
+// both next to it as it starts turning from upright.
+void TurnedCopies::make_next_ahead(const Texture& picture, int step) {
+    const auto has = [this](int at) {
+        const Copy& copy = by_step_[static_cast<unsigned>(at) & mask_];
+        return copy.turned.texture != nullptr || copy.ahead.valid();
+    };
+    const auto ahead = [&](int at) {
+        const TurnStep next = turn_at(picture, static_cast<int>(static_cast<unsigned>(at) & mask_));
+        if (next.width * next.height >= in_parts_from) make_ahead(picture, next);
+    };
+    const bool from_below = has(step - 1);
+    const bool from_above = has(step + 1);
+    if (from_below != from_above) {
+        ahead(from_below ? step + 1 : step - 1);
+    } else if (step == 0 && !from_below) {
+        ahead(1);
+        ahead(-1);
+    }
 }
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {

@@ -78,6 +78,8 @@ private:
     friend bool keeps_turned_copy(const Texture& texture, const TurnStep& turn);
     void make(const Texture& picture, int step);
     void take(Copy& copy, std::unique_ptr<Texture> made);
+    void make_ahead(const Texture& picture, const TurnStep& turn);
+    void make_next_ahead(const Texture& picture, int step);
     void make_room(std::size_t needed, TurnedBuffers& kept);
     Copy* oldest();
     void drop(Copy& copy, TurnedBuffers& kept);
