@@ -176,3 +176,54 @@ TEST(EngineTurned, ACopyMadeAheadDrawsAsOneMadeOnTheSpot) {
     engine::texture_delete(ahead);
     engine::texture_delete(on_the_spot);
 }
+
+// A picture so large that the copies made ahead for its next steps outgrow its bound: the copy
+// just drawn stays, and shows as a copy of a picture that was never turned before shows.
+TEST(EngineTurned, CopiesMadeAheadNeverDropTheCopyBeingDrawn) {
+    constexpr int w = 1500, h = 1000;
+    const std::vector<std::uint8_t> texels = pattern(w, h);
+    Texture* turning = nullptr;
+    Texture* fresh = nullptr;
+    std::vector<std::uint32_t> first_frame;
+    render_fixture::Run run;
+    run.frames = 2;
+    run.load = [&] {
+        turning = engine::texture_from_pixels(w, h, texels.data());
+        fresh = engine::texture_from_pixels(w, h, texels.data());
+    };
+    long frame = 0;
+    run.draw = [&] {
+        engine::set_blend_mode(engine::BlendMode::normal);
+        engine::set_colour_mode(engine::ColourMode::mix);
+        if (frame++ == 0) {
+            draw_turned(turning, 512, 384, 0.5f, 0.2f);  // upright: no step yet
+            engine::fill_rect(0, 0, 1024, 768, 0, 255);
+            draw_turned(turning, 512, 384, 0.5f, 0.75f);
+        } else {
+            engine::fill_rect(0, 0, 1024, 768, 0, 255);
+            draw_turned(fresh, 512, 384, 0.5f, 0.75f);
+        }
+    };
+    run.before_frame = [&](long at) {
+        if (at != 1) return;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x)
+                first_frame.push_back(engine::headless::pixel(x, y));
+        }
+    };
+    ASSERT_TRUE(run_headless(run));
+    engine::texture_delete(turning);
+    engine::texture_delete(fresh);
+    ASSERT_EQ(first_frame.size(), 1024u * 768u);
+    int shown = 0;
+    int differing = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const std::uint32_t pixel = engine::headless::pixel(x, y);
+            shown += (pixel & 0xFFFFFF) != 0;
+            differing += pixel != first_frame[y * 1024u + x];
+        }
+    }
+    EXPECT_GT(shown, w * h / 4 * 9 / 10);
+    EXPECT_EQ(differing, 0);
+}

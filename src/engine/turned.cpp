@@ -210,10 +210,14 @@ TurnedCopies::~TurnedCopies() {
     all.erase(std::find(all.begin(), all.end(), this));
 }
 
+// The copies looked up since the last call of turned_copies are being drawn and stay, even
+// past the bounds.
 TurnedCopies::Copy* TurnedCopies::oldest() {
     Copy* oldest = nullptr;
     for (Copy& copy : by_step_) {
-        if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+        if (copy.texture && copy.used < uses_ && (!oldest || copy.used < oldest->used)) {
+            oldest = &copy;
+        }
     }
     return oldest;
 }
