@@ -5,6 +5,7 @@
 #include "engine/turned.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -211,10 +212,14 @@ TurnedCopies::~TurnedCopies() {
 }
 
 // The copies looked up since the last call of turned_copies are being drawn and stay, even
-// past the bounds.
+// past the bounds. A copy made ahead and never drawn can go once the worker has made it.
 TurnedCopies::Copy* TurnedCopies::oldest() {
     Copy* oldest = nullptr;
     for (Copy& copy : by_step_) {
+        if (copy.ahead.valid() &&
+            copy.ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            take(copy, copy.ahead.get());
+        }
         if (copy.texture && copy.used < uses_ && (!oldest || copy.used < oldest->used)) {
             oldest = &copy;
         }
@@ -322,7 +327,7 @@ void TurnedCopies::make_ahead(const Texture& picture, const TurnStep& turn) {
 void TurnedCopies::make_next_ahead(const Texture& picture, int step) {
     const auto has = [this](int at) {
         const Copy& copy = by_step_[static_cast<unsigned>(at) & mask_];
-        return copy.turned.texture != nullptr || copy.ahead.valid();
+        return copy.asked || copy.turned.texture != nullptr || copy.ahead.valid();
     };
     const auto ahead = [&](int at) {
         const TurnStep next = turn_at(picture, static_cast<int>(static_cast<unsigned>(at) & mask_));
@@ -402,8 +407,11 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
     TurnedCopies::Copy& copy = gpu.turned->by_step_[static_cast<std::size_t>(turn.step)];
-    const bool asked = copy.asked || copy.texture;
+    const bool asked = copy.asked || copy.texture || copy.ahead.valid();
     copy.asked = true;
+    // A glow turning a step a frame is drawn without a copy at its first step, and from copies
+    // made ahead from then on.
+    if (!asked) gpu.turned->make_next_ahead(texture, turn.step);
     return asked;
 }
 
