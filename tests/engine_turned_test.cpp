@@ -41,6 +41,25 @@ void draw_turned(const Texture* picture, float cx, float cy, float scale, float 
                         render_fixture::sprite_of(cx - w / 2, cy - h / 2, w, h, angle, 0xFFFFFFFF));
 }
 
+// Of the screen's left half, the pixels other than the background, and the pixels unlike the one
+// half a screen to their right.
+struct Halves {
+    int shown = 0;
+    int differing = 0;
+};
+
+Halves compare_halves(std::uint32_t background) {
+    Halves halves;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const std::uint32_t pixel = engine::headless::pixel(x, y);
+            halves.shown += (pixel & 0xFFFFFF) != background;
+            halves.differing += pixel != engine::headless::pixel(x + 512, y);
+        }
+    }
+    return halves;
+}
+
 }  // namespace
 
 // The left picture's copy at 30 degrees is first drawn with only a corner showing, in the
@@ -71,17 +90,9 @@ TEST(EngineTurned, ACopyMadeAsFarAsItShowedGrowsToWhatAWholeCopyShows) {
         draw_turned(right, 768, 384, 0.4f, 30);
     };
     ASSERT_TRUE(run_headless(run));
-    int shown = 0;
-    int differing = 0;
-    for (int y = 0; y < 768; ++y) {
-        for (int x = 0; x < 512; ++x) {
-            const std::uint32_t pixel = engine::headless::pixel(x, y);
-            shown += (pixel & 0xFFFFFF) != 0x203040;
-            differing += pixel != engine::headless::pixel(x + 512, y);
-        }
-    }
-    EXPECT_GT(shown, 100000) << "the turned picture shows";
-    EXPECT_EQ(differing, 0);
+    const Halves halves = compare_halves(0x203040);
+    EXPECT_GT(halves.shown, 100000) << "the turned picture shows";
+    EXPECT_EQ(halves.differing, 0);
     engine::texture_delete(left);
     engine::texture_delete(right);
 }
@@ -162,17 +173,9 @@ TEST(EngineTurned, ACopyMadeAheadDrawsAsOneMadeOnTheSpot) {
     };
     ASSERT_TRUE(run_headless(run));
     EXPECT_GT(asked, before) << "counted from the request";
-    int shown = 0;
-    int differing = 0;
-    for (int y = 0; y < 768; ++y) {
-        for (int x = 0; x < 512; ++x) {
-            const std::uint32_t pixel = engine::headless::pixel(x, y);
-            shown += (pixel & 0xFFFFFF) != 0;
-            differing += pixel != engine::headless::pixel(x + 512, y);
-        }
-    }
-    EXPECT_GT(shown, w * h * 9 / 10);
-    EXPECT_EQ(differing, 0);
+    const Halves halves = compare_halves(0);
+    EXPECT_GT(halves.shown, w * h * 9 / 10);
+    EXPECT_EQ(halves.differing, 0);
     engine::texture_delete(ahead);
     engine::texture_delete(on_the_spot);
 }
