@@ -268,13 +268,13 @@ void TurnedCopies::make(const Texture& picture, int step) {
         // Turned by no step at all, the copy is the picture itself.
         copy.turned = {&picture, static_cast<float>(picture.width),
                        static_cast<float>(picture.height), false, false};
-        make_next_ahead(picture, 0);
+        reach(picture, 0);
         return;
     }
     if (copy.ahead.valid()) {
         // Made room for as it was asked for; waits in the rare case that it is not done yet.
         take(copy, copy.ahead.get());
-        make_next_ahead(picture, step);
+        reach(picture, step);
         return;
     }
     const TurnStep turn = turn_at(picture, step);
@@ -288,10 +288,13 @@ void TurnedCopies::make(const Texture& picture, int step) {
     // New buffers with room for the picture's larger copies hold more than was made room for.
     TurnedBuffers unused;
     make_room(0, unused);
-    make_next_ahead(picture, step);
+    reach(picture, step);
 }
 
+// A copy made ahead counts as used as it is taken, so that it outlasts the copies drawn before
+// it was done.
 void TurnedCopies::take(Copy& copy, std::unique_ptr<Texture> made) {
+    copy.used = uses_;
     copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
                    copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
     copy.texture = std::move(made);
@@ -322,25 +325,29 @@ void TurnedCopies::make_ahead(const Texture& picture, const TurnStep& turn) {
 }
 
 // A large picture turning step by step (a glow widening its turn) has the next step's copy
-// made ahead as it reaches a step: the one past it on the side away from the step before, or
-// both next to it as it starts turning from upright.
-void TurnedCopies::make_next_ahead(const Texture& picture, int step) {
-    const auto has = [this](int at) {
-        const Copy& copy = by_step_[static_cast<unsigned>(at) & mask_];
-        return copy.asked || copy.turned.texture != nullptr || copy.ahead.valid();
+// made ahead as it reaches a step: the one past it on the side away from the step reached just
+// before, or both next to it as it starts turning from upright. The steps reached last are
+// kept apart from the copies, which may stay from long before.
+void TurnedCopies::reach(const Texture& picture, int step) {
+    const auto reached = [this](int at) {
+        const int wrapped = static_cast<int>(static_cast<unsigned>(at) & mask_);
+        return std::find(recent_.begin(), recent_.end(), wrapped) != recent_.end();
     };
+    if (reached(step)) return;
     const auto ahead = [&](int at) {
         const TurnStep next = turn_at(picture, static_cast<int>(static_cast<unsigned>(at) & mask_));
         if (next.width * next.height >= in_parts_from) make_ahead(picture, next);
     };
-    const bool from_below = has(step - 1);
-    const bool from_above = has(step + 1);
+    const bool from_below = reached(step - 1);
+    const bool from_above = reached(step + 1);
     if (from_below != from_above) {
         ahead(from_below ? step + 1 : step - 1);
     } else if (step == 0 && !from_below) {
         ahead(1);
         ahead(-1);
     }
+    recent_[next_recent_] = step;
+    next_recent_ = (next_recent_ + 1) % recent_.size();
 }
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
@@ -411,7 +418,7 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
     copy.asked = true;
     // A glow turning a step a frame is drawn without a copy at its first step, and from copies
     // made ahead from then on.
-    if (!asked) gpu.turned->make_next_ahead(texture, turn.step);
+    gpu.turned->reach(texture, turn.step);
     return asked;
 }
 

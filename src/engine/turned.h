@@ -1,5 +1,6 @@
 #pragma once
 // Turned copies of pictures, drawn upright in place of turned quads on the software renderer.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -79,7 +80,7 @@ private:
     void make(const Texture& picture, int step);
     void take(Copy& copy, std::unique_ptr<Texture> made);
     void make_ahead(const Texture& picture, const TurnStep& turn);
-    void make_next_ahead(const Texture& picture, int step);
+    void reach(const Texture& picture, int step);
     void make_room(std::size_t needed, TurnedBuffers& kept);
     Copy* oldest();
     void drop(Copy& copy, TurnedBuffers& kept);
@@ -88,6 +89,9 @@ private:
     int steps_;
     unsigned mask_;  // steps - 1
     float steps_per_degree_;
+    // The last steps a copy was made or asked for at, for the copies made ahead (see reach).
+    std::array<int, 4> recent_{-1, -1, -1, -1};
+    std::size_t next_recent_ = 0;
     std::size_t bytes_ = 0;
     // Counts lookups of every picture's copies, so that the oldest of them all can go first.
     static unsigned long uses_;
