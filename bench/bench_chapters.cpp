@@ -5,14 +5,17 @@
 // multiple of the floor (thread CPU time), and the longest frames after the first.
 //
 // Under callgrind, "bench_chapters --callgrind" collects nothing but the timed frames and the
-// floors and dumps the counts after each one under its mode's name, for bench/chapter_cost.sh
-// to add up into the same table in instructions. "--shots=DIR" writes the 10th and the 100th
+// floors and dumps the counts after each one under its mode's name, to be added up by mode in
+// instructions (as bench/frame_cost.sh does for bench_frames). "--shots=DIR" writes the 10th and the 100th
 // frame of each mode there ("quest-10.png"), the same in every run, to compare the pictures
-// before and after a change to the drawing.
+// before and after a change to the drawing, and with "--shot-frames=LIST" the frames of the
+// list ("frame-2906.png"), such as the worst ones.
 //
 // Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
 // (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
 // --control=fifo:CTL,ACK: the frames the table names as the worst, profiled on their own.
+// "--frames=FILE" writes every frame's number, mode and time as a multiple of the floor there,
+// one a line, to see which frames of a mode come near its worst.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -49,8 +52,9 @@ struct Frame {
 // frame's timing starts.
 class Meter {
 public:
-    Meter(play::Walker& walker, std::string shot_dir, PerfControl& perf)
-        : walker_(walker), shot_dir_(std::move(shot_dir)), perf_(perf) {}
+    Meter(play::Walker& walker, std::string shot_dir, const FrameList& shot_frames,
+          PerfControl& perf)
+        : walker_(walker), shot_dir_(std::move(shot_dir)), shot_frames_(shot_frames), perf_(perf) {}
 
     bool on_frame(long frame) {
         if (frame == 0) {
@@ -79,20 +83,31 @@ private:
         frames.push_back({frame, mode, seconds});
         most_turned_bytes = std::max(most_turned_bytes, engine::turned_copies_bytes());
         const int shown = ++frames_in_[mode];
-        if (!shot_dir_.empty() && (shown == 10 || shown == 100)) {
-            std::string name = std::string(mode) + "-" + std::to_string(shown) + ".png";
-            std::replace(name.begin(), name.end(), ' ', '-');
-            engine::headless::screenshot(shot_dir_ + "/" + name);
-        }
+        if (shot_dir_.empty()) return;
+        if (shown == 10 || shown == 100) shoot(std::string(mode) + "-" + std::to_string(shown));
+        if (shot_frames_.holds(frame)) shoot("frame-" + std::to_string(frame));
+    }
+
+    void shoot(std::string name) const {
+        std::replace(name.begin(), name.end(), ' ', '-');
+        engine::headless::screenshot(shot_dir_ + "/" + name + ".png");
     }
 
     play::Walker& walker_;
     std::string shot_dir_;
+    const FrameList& shot_frames_;
     PerfControl& perf_;
     std::map<std::string, int> frames_in_;
     bench::Floor floor_;
     double start_ = 0;
 };
+
+void write_frames(const Meter& meter, const std::string& path) {
+    const double floor = median(meter.floors);
+    std::ofstream out(path);
+    for (const Frame& frame : meter.frames)
+        out << frame.number << '\t' << frame.mode << '\t' << frame.seconds / floor << '\n';
+}
 
 void print_table(const Meter& meter) {
     const double floor = median(meter.floors);
@@ -144,7 +159,9 @@ void print_table(const Meter& meter) {
 int main(int argc, char** argv) {
     std::string path = QUILLMOOR_WALKTHROUGHS "/chapter1.txt";
     std::string shot_dir;
+    std::string frames_path;
     PerfControl perf;
+    FrameList shot_frames;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--callgrind") {
@@ -154,17 +171,23 @@ int main(int argc, char** argv) {
         } else if (argument.rfind("--shots=", 0) == 0) {
             shot_dir = argument.substr(8);
             std::filesystem::create_directories(shot_dir);
+        } else if (argument.rfind("--frames=", 0) == 0) {
+            frames_path = argument.substr(9);
         } else if (argument.rfind("--perf-control=", 0) == 0) {
             if (!perf.open(argument.substr(15))) {
                 std::fprintf(stderr, "bench_chapters: cannot open %s\n", argument.c_str() + 15);
                 return 2;
             }
         } else if (argument.rfind("--perf-frames=", 0) == 0 &&
-                   perf.set_frames(argument.substr(14))) {
+                   perf.frames.parse(argument.substr(14))) {
+        } else if (argument.rfind("--shot-frames=", 0) == 0 &&
+                   shot_frames.parse(argument.substr(14))) {
         } else {
-            std::fprintf(stderr,
-                         "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR] [--callgrind] "
-                         "[--perf-control=CTL,ACK --perf-frames=LIST]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_chapters [--walkthrough=FILE] [--shots=DIR [--shot-frames=LIST]] "
+                "[--frames=FILE] [--callgrind] [--perf-control=CTL,ACK "
+                "--perf-frames=LIST]\n");
             return 2;
         }
     }
@@ -175,7 +198,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path& user_dir = walk.user_dir;
     play::Walker walker(walk.steps, {});
-    Meter meter(walker, shot_dir, perf);
+    Meter meter(walker, shot_dir, shot_frames, perf);
     engine::headless::Options headless;
     headless.app_data_dir = user_dir.string();
     headless.program_dir = QUILLMOOR_BUILD_DIR;
@@ -185,6 +208,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(user_dir);
     std::printf("%s: %zu frames\n", path.c_str(), meter.frames.size());
     print_table(meter);
+    if (!frames_path.empty()) write_frames(meter, frames_path);
     for (const std::string& failure : walker.failures())
         std::fprintf(stderr, "bench_chapters: %s\n", failure.c_str());
     if (!walker.failures().empty() || !walker.finished()) return 1;

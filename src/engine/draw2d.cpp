@@ -230,8 +230,11 @@ bool one_colour(const std::uint32_t* colours) {
     const detail::Turned& turned = pass.turned_copies->at(pass.texture, sprite.angle);
     const float w = turned.width * (turned.odd_quarter ? scale_y : scale_x);
     const float h = turned.height * (turned.odd_quarter ? scale_x : scale_y);
-    draw_upright(*turned.texture, {0, 0, turned.width, turned.height}, pass.modes,
-                 sprite.x + (sprite.w - w) / 2, sprite.y + (sprite.h - h) / 2, w, h, colour);
+    const float x = sprite.x + (sprite.w - w) / 2;
+    const float y = sprite.y + (sprite.h - h) / 2;
+    if (turned.in_parts) detail::make_shown(*turned.texture, x, y, w, h);
+    draw_upright(*turned.texture, {0, 0, turned.width, turned.height}, pass.modes, x, y, w, h,
+                 colour);
     return true;
 }
 

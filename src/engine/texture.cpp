@@ -32,6 +32,7 @@ void TextureGpu::release() {
     tinted.clear();
     tinted.shrink_to_fit();
     turned.reset();
+    turned_part.reset();
     regions.clear();
 }
 
@@ -165,6 +166,7 @@ Texture* make_ready_texture(ReadyPicture picture) {
 
 SDL_Texture* texture_for_drawing(const Texture& texture, bool mask) {
     if (!state().renderer || !texture.gpu) return nullptr;
+    make_whole(texture);
     TextureGpu& gpu = *texture.gpu;
     if (gpu.generation != render().generation) {
         // First use, or the screen was opened again: the old SDL textures are gone.
@@ -224,6 +226,7 @@ const std::vector<std::uint8_t>& texture_pixels(Texture* texture) {
     static const std::vector<std::uint8_t> none;
     if (!texture) return none;
     if (texture->gpu->target) detail::read_back(*texture);
+    detail::make_whole(*texture);
     return texture->pixels;
 }
 

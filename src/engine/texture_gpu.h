@@ -38,6 +38,8 @@ struct TextureGpu {
     bool pixels_stale = true;
     // Turned copies, made as the software renderer draws the picture turned.
     std::unique_ptr<detail::TurnedCopies, detail::TurnedCopiesDeleter> turned;
+    // Of a large turned copy made in parts, what is made so far; none once it is whole.
+    std::unique_ptr<detail::TurnedPart> turned_part;
     // Parts of the picture drawn turned in a window (see regions.h).
     std::vector<detail::Region> regions;
 

@@ -5,11 +5,16 @@
 #include "engine/turned.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/render.h"
+#include "engine/screen_rows.h"
 #include "engine/texture_gpu.h"
+#include "engine/turn_ahead.h"
+#include "engine/turned_parts.h"
 
 namespace engine::detail {
 
@@ -79,7 +84,11 @@ Texture* make_turned(const Texture& texture, const TurnStep& turn) {
 }
 
 std::size_t bytes_of(const Texture& texture) {
-    return texture.pixels.size() * 2;  // the CPU copy and the renderer's
+    return texture.pixels.capacity() * 2;  // the CPU copy and the renderer's or premultiplied
+}
+
+std::size_t bytes_of(const TurnStep& turn) {
+    return static_cast<std::size_t>(turn.width) * turn.height * 4 * 2;
 }
 
 }  // namespace
@@ -102,27 +111,41 @@ TurnedCopies::~TurnedCopies() {
     all.erase(std::find(all.begin(), all.end(), this));
 }
 
+// The copies looked up since the last call of turned_copies are being drawn and stay, even
+// past the bounds. A copy made ahead and never drawn can go once the worker has made it.
 TurnedCopies::Copy* TurnedCopies::oldest() {
     Copy* oldest = nullptr;
     for (Copy& copy : by_step_) {
-        if (copy.texture && (!oldest || copy.used < oldest->used)) oldest = &copy;
+        if (copy.ahead.valid() &&
+            copy.ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            take(copy, copy.ahead.get());
+        }
+        if (copy.texture && copy.used < uses_ && (!oldest || copy.used < oldest->used)) {
+            oldest = &copy;
+        }
     }
     return oldest;
 }
 
-void TurnedCopies::drop(Copy& copy) {
+void TurnedCopies::drop(Copy& copy, TurnedBuffers& kept) {
     const std::size_t bytes = bytes_of(*copy.texture);
     bytes_ -= bytes;
     total_bytes -= bytes;
+    std::vector<std::uint32_t>& premultiplied = copy.texture->gpu->premultiplied;
+    if (copy.texture->pixels.capacity() > kept.pixels.capacity() &&
+        premultiplied.capacity() * 4 >= copy.texture->pixels.capacity()) {
+        kept.pixels = std::move(copy.texture->pixels);
+        kept.premultiplied = std::move(premultiplied);
+    }
     copy.texture.reset();
     copy.turned.texture = nullptr;
 }
 
-void TurnedCopies::make_room(std::size_t needed) {
+void TurnedCopies::make_room(std::size_t needed, TurnedBuffers& kept) {
     while (bytes_ + needed > bytes_per_picture) {
         Copy* oldest_here = oldest();
         if (!oldest_here) break;
-        drop(*oldest_here);
+        drop(*oldest_here, kept);
     }
     while (total_bytes + needed > bytes_in_total) {
         TurnedCopies* owner = nullptr;
@@ -135,19 +158,96 @@ void TurnedCopies::make_room(std::size_t needed) {
             }
         }
         if (!owner) return;
-        owner->drop(*oldest_anywhere);
+        owner->drop(*oldest_anywhere, kept);
     }
 }
 
 void TurnedCopies::make(const Texture& picture, int step) {
     Copy& copy = by_step_[static_cast<std::size_t>(step)];
-    std::unique_ptr<Texture> made(make_turned(picture, turn_at(picture, step)));
-    make_room(bytes_of(*made));
+    if (step == 0) {
+        // Turned by no step at all, the copy is the picture itself.
+        copy.turned = {&picture, static_cast<float>(picture.width),
+                       static_cast<float>(picture.height), false, false};
+        reach(picture, 0);
+        return;
+    }
+    if (copy.ahead.valid()) {
+        // Made room for as it was asked for; waits in the rare case that it is not done yet.
+        take(copy, copy.ahead.get());
+        reach(picture, step);
+        return;
+    }
+    const TurnStep turn = turn_at(picture, step);
+    TurnedBuffers kept;
+    make_room(bytes_of(turn), kept);
+    std::unique_ptr<Texture> made(in_parts(picture, turn) ? make_unmade(picture, turn, kept)
+                                                          : make_turned(picture, turn));
     bytes_ += bytes_of(*made);
     total_bytes += bytes_of(*made);
+    take(copy, std::move(made));
+    // New buffers with room for the picture's larger copies hold more than was made room for.
+    TurnedBuffers unused;
+    make_room(0, unused);
+    reach(picture, step);
+}
+
+// A copy made ahead counts as used as it is taken, so that it outlasts the copies drawn before
+// it was done.
+void TurnedCopies::take(Copy& copy, std::unique_ptr<Texture> made) {
+    copy.used = uses_;
     copy.turned = {made.get(), static_cast<float>(made->width), static_cast<float>(made->height),
-                   copy.turned.odd_quarter};
+                   copy.turned.odd_quarter, made->gpu->turned_part != nullptr};
     copy.texture = std::move(made);
+}
+
+void TurnedCopies::make_ahead(const Texture& picture, float angle) {
+    make_ahead(picture, turn_step(picture, angle));
+}
+
+void TurnedCopies::make_ahead(const Texture& picture, const TurnStep& turn) {
+    Copy& copy = by_step_[static_cast<std::size_t>(turn.step)];
+    if (turn.step == 0 || copy.texture || copy.ahead.valid()) return;
+    // Counted from now, so that the copies stay within their bounds while it is made.
+    TurnedBuffers kept;
+    copy.used = uses_;
+    make_room(bytes_of(turn), kept);
+    bytes_ += bytes_of(turn);
+    total_bytes += bytes_of(turn);
+    // The picture outlives the worker: its copies, this one among them, go before its pixels,
+    // and a future of std::async waits for the worker as it goes.
+    copy.ahead = std::async(std::launch::async, [&picture, turn] {
+        std::unique_ptr<Texture> made(make_turned(picture, turn));
+        made->gpu->premultiplied.resize(made->pixels.size() / 4);
+        pixel_rows::premultiply(made->pixels.data(), made->gpu->premultiplied.data(),
+                                made->gpu->premultiplied.size());
+        return made;
+    });
+}
+
+// A large picture turning step by step (a glow widening its turn) has the next step's copy
+// made ahead as it reaches a step: the one past it on the side away from the step reached just
+// before, or both next to it as it starts turning from upright. The steps reached last are
+// kept apart from the copies, which may stay from long before.
+void TurnedCopies::reach(const Texture& picture, int step) {
+    const auto reached = [this](int at) {
+        const int wrapped = static_cast<int>(static_cast<unsigned>(at) & mask_);
+        return std::find(recent_.begin(), recent_.end(), wrapped) != recent_.end();
+    };
+    if (reached(step)) return;
+    const auto ahead = [&](int at) {
+        const TurnStep next = turn_at(picture, static_cast<int>(static_cast<unsigned>(at) & mask_));
+        if (next.width * next.height >= in_parts_from) make_ahead(picture, next);
+    };
+    const bool from_below = reached(step - 1);
+    const bool from_above = reached(step + 1);
+    if (from_below != from_above) {
+        ahead(from_below ? step + 1 : step - 1);
+    } else if (step == 0 && !from_below) {
+        ahead(1);
+        ahead(-1);
+    }
+    recent_[next_recent_] = step;
+    next_recent_ = (next_recent_ + 1) % recent_.size();
 }
 
 void TurnedCopiesDeleter::operator()(TurnedCopies* copies) const {
@@ -195,8 +295,11 @@ bool keeps_turned_copy(const Texture& texture, const TurnStep& turn) {
     TextureGpu& gpu = *texture.gpu;
     if (!gpu.turned) gpu.turned.reset(new TurnedCopies(texture));
     TurnedCopies::Copy& copy = gpu.turned->by_step_[static_cast<std::size_t>(turn.step)];
-    const bool asked = copy.asked || copy.texture;
+    const bool asked = copy.asked || copy.texture || copy.ahead.valid();
     copy.asked = true;
+    // A glow turning a step a frame is drawn without a copy at its first step, and from copies
+    // made ahead from then on.
+    gpu.turned->reach(texture, turn.step);
     return asked;
 }
 
@@ -212,6 +315,11 @@ unsigned long TurnedCopies::uses_ = 0;
 }  // namespace engine::detail
 
 namespace engine {
+
+void turn_ahead(const Texture* picture, float angle) {
+    if (!picture || !detail::render().software || !detail::turnable(*picture)) return;
+    detail::turned_copies(*picture).make_ahead(*picture, angle);
+}
 
 std::size_t turned_copies_bytes() {
     return detail::total_bytes;

@@ -34,7 +34,24 @@ void draw_scene2_words(int alpha) {
                               resources::ColourPair1(0xFF2C0A0B), alpha / 255.0f);
 }
 
+// A slow sway between -1.875 and 0.625 degrees.
+float sway_at(float phase) {
+    return (5 * std::sin(phase) - 2.5f) / 4;
+}
+
+// The sway of the next frame, a frame as long as this one on: its turned pictures are made
+// ahead on a worker thread whenever it turns them by a new step.
+void turn_pictures_ahead(const PictureScene& scene) {
+    const float sway = sway_at(scene.demo_phase + 0.2f * static_cast<float>(core::frame_factor));
+    resources::TurnImageAhead("demos", sway);
+    resources::TurnImageAhead("demo_ram", sway);
+}
+
 }  // namespace
+
+void picture_scene_ahead() {
+    turn_pictures_ahead(picture_scene);
+}
 
 void flash_over_button() {
     effects::TParticleSystem& overlay = *effects::particle_systems[overlay_particles];
@@ -56,8 +73,7 @@ void demo_frame() {
     scene.demo_phase += 0.2f * frame_factor;
     const resources::TColour white = resources::WithAlpha(0xFFFFFFFF, alpha);
     resources::DrawImage("table2", white, resources::blend_normal, 0, 0);
-    // A slow sway between -1.875 and 0.625 degrees.
-    const float sway = (5 * std::sin(scene.demo_phase) - 2.5f) / 4;
+    const float sway = sway_at(scene.demo_phase);
     resources::DrawImageEx("demos", white, resources::blend_normal, centre_x, centre_y, sway, 1.96f,
                            1.96f);
     if (level::level.scene_name == "scene2") draw_scene2_words(alpha);
@@ -65,6 +81,7 @@ void demo_frame() {
     resources::DrawImageEx("demo_ram", white, resources::blend_normal, centre_x, centre_y, sway,
                            0.98f, 0.98f);
     draw_screen_frame(255);
+    turn_pictures_ahead(scene);
     scene.demo_timer += 1000 * frame_factor;
     gui::ielement& button = gui::element_named(puzzle->continue_button());
     if (scene.demo_timer > button_delay_ms && !button.visible) {

@@ -13,6 +13,8 @@ extern PictureScene picture_scene;
 
 // The per-frame handler of the picture windows.
 void demo_frame();
+// The picture is about to show: its first frame's turned pictures are made ahead.
+void picture_scene_ahead();
 // The burst of sparks over the continue button as it appears.
 void flash_over_button();
 

@@ -6,6 +6,7 @@
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "puzzles/picture_scene.h"
 #include "resources/loc_tables.h"
 #include "resources/sounds.h"
 #include "resources/text_keys.h"
@@ -75,6 +76,7 @@ void demo_begin() {
     show("wnd_game", false);
     show(puzzle->picture_window(), true);
     gui::element_named(puzzle->continue_button()).visible = false;
+    picture_scene_ahead();
 }
 
 void demo_continue() {

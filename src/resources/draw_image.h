@@ -37,6 +37,9 @@ void DrawImagePartEx(const std::string& name, float sx, float sy, float cx, floa
 void DrawImageStrip(const std::string& name, float& counter, TColour colour, float cx, float cy,
                     float speed, float angle, float sx, float sy, int kind);
 void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float angle);
+// Starts making the picture's turned copy at `angle` (as DrawImageEx turns it) on a worker
+// thread, for a coming frame that draws it so.
+void TurnImageAhead(const std::string& name, float angle);
 int ImageWidth(const std::string& name);
 int ImageHeight(const std::string& name);
 // The picture's pixel (x, y), counted in whole pixels from its top-left corner, as ARGB; 0

@@ -1,4 +1,5 @@
-// The helpers that build pictures of their own: the grey copy and the old-film streaks.
+// The helpers that build pictures of their own: the grey copy, the old-film streaks and the
+// turned copies made ahead.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/draw2d.h"
 #include "engine/screen.h"
 #include "engine/texture.h"
+#include "engine/turn_ahead.h"
 #include "resources/draw_image.h"
 #include "resources/images.h"
 
@@ -89,6 +91,11 @@ void DrawOldFilm(const std::string& name, int amount, float cx, float cy, float 
     sprite.vertex_colours = corners.data();
     if (angle != 0) sprite.offsets = &offsets;
     engine::draw_sprite(texture, sprite);
+}
+
+void TurnImageAhead(const std::string& name, float angle) {
+    // DrawImageEx turns counter-clockwise, the engine clockwise.
+    engine::turn_ahead(ImageTexture(*images_current, name), -angle);
 }
 
 }  // namespace resources
