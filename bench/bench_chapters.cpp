@@ -6,10 +6,10 @@
 //
 // Under callgrind, "bench_chapters --callgrind" collects nothing but the timed frames and the
 // floors and dumps the counts after each one under its mode's name, to be added up by mode in
-// instructions (as bench/frame_cost.sh does for bench_frames). "--shots=DIR" writes the 10th and the 100th
-// frame of each mode there ("quest-10.png"), the same in every run, to compare the pictures
-// before and after a change to the drawing, and with "--shot-frames=LIST" the frames of the
-// list ("frame-2906.png"), such as the worst ones.
+// instructions (as bench/frame_cost.sh does for bench_frames). "--shots=DIR" writes the 10th and
+// the 100th frame of each mode there ("quest-10.png"), the same in every run, to compare the
+// pictures before and after a change to the drawing, and with "--shot-frames=LIST" the frames of
+// the list ("frame-2906.png"), such as the worst ones.
 //
 // Under perf, "--perf-control=CTL,ACK --perf-frames=LIST" samples only the frames of LIST
 // (numbers and ranges, "3740-3750,4053"), for perf record started with --delay=-1 and
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "app/main_program.h"
 #include "common/chapter_walk.h"
 #include "common/frame_floor.h"
+#include "common/frame_list.h"
 #include "common/frame_modes.h"
 #include "common/perf_control.h"
 #include "core/random.h"
@@ -35,6 +37,7 @@
 
 namespace {
 
+using bench::FrameList;
 using bench::median;
 using bench::mode_shown;
 using bench::other_screens;

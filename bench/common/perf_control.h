@@ -2,8 +2,8 @@
 // Switches perf's sampling on and off through its control fifo (perf record started with
 // --delay=-1 and --control=fifo:CTL,ACK), so that a profile holds only the chosen frames.
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "frame_list.h"
 
 namespace bench {
 
@@ -11,19 +11,17 @@ class PerfControl {
 public:
     // "CTL,ACK": the two fifos; false when they do not open.
     bool open(const std::string& fifos);
-    // Numbers and ranges, "3740-3750,4053"; false on anything else.
-    bool set_frames(const std::string& list);
+    // The frames sampled.
+    FrameList frames;
     // Sampling on or off around a frame of the list; nothing for another frame.
     void sample(long frame, bool on);
     // Sampling on or off, waiting for perf's answer so that the sampled span is the caller's.
     void set_sampling(bool on);
 
 private:
-    bool chosen(long frame) const;
     int control_ = -1;
     int ack_ = -1;
     bool sampling_ = false;
-    std::vector<std::pair<long, long>> ranges_;
 };
 
 }  // namespace bench
