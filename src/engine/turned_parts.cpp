@@ -61,7 +61,9 @@ void grow(Texture& copy, int left, int top, int right, int bottom) {
     part.top = top;
     part.right = right;
     part.bottom = bottom;
+    // What was worked out from the texels before they grew is out of date.
     gpu.tinted.clear();
+    gpu.shown.spans.clear();
     if (left == 0 && top == 0 && right == copy.width && bottom == copy.height) {
         gpu.turned_part.reset();
     }
