@@ -499,6 +499,43 @@ TEST(EngineDraw, ACoveringPictureHidesOnlyWhatLiesBelowIt) {
     engine::texture_delete(green);
 }
 
+// Drawing hidden under a cover still to come leaves the screen as it was, while a render target
+// still takes what is drawn into it; shown again, the screen takes drawing as before.
+TEST(EngineDraw, HiddenDrawingLeavesTheScreenAloneButNotARenderTarget) {
+    Texture* red = nullptr;
+    Texture* still = nullptr;
+    engine::RenderTarget* target = nullptr;
+    std::vector<std::uint8_t> target_pixels;
+    render_fixture::Run run;
+    run.load = [&] {
+        red = engine::texture_blank(4, 4, 0xFFFF0000);
+        still = engine::texture_blank(512, 512, 0);
+        target = engine::target_create(still);
+    };
+    run.draw = [&] {
+        modes(BlendMode::normal, ColourMode::mix);
+        engine::set_screen_drawing_hidden(true);
+        draw(red, 0, 0, 100, 100, 0xFFFFFFFF);
+        engine::fill_rect(200, 0, 100, 100, 0x00FF00, 255);
+        engine::target_select(target);
+        draw(red, 0, 0, 1024, 768, 0xFFFFFFFF);
+        engine::target_select(nullptr);
+        engine::set_screen_drawing_hidden(false);
+        draw(red, 400, 0, 100, 100, 0xFFFFFFFF);
+        target_pixels = engine::texture_pixels(still);
+    };
+    ASSERT_TRUE(run_headless(run));
+    EXPECT_TRUE(pixel_is(50, 50, 0x000000)) << "a hidden copy";
+    EXPECT_TRUE(pixel_is(250, 50, 0x000000)) << "a hidden fill";
+    EXPECT_TRUE(pixel_is(450, 50, 0xFF0000)) << "drawn once shown again";
+    ASSERT_EQ(target_pixels.size(), 512u * 512 * 4);
+    EXPECT_EQ(target_pixels[0], 0xFF);
+    EXPECT_EQ(target_pixels[1], 0x00);
+    engine::target_delete(target);
+    engine::texture_delete(still);
+    engine::texture_delete(red);
+}
+
 // A turned glow magnified far past the screen's edges is turned, the first time its angle is
 // drawn, only where it shows; from the second time on it is drawn from its turned copy. Both
 // ways land the same pixels, added and blended, tinted and translucent.

@@ -16,6 +16,7 @@
 #include "gui/handlers.h"
 #include "level/level.h"
 #include "level/messages.h"
+#include "puzzles/picture_scene.h"
 #include "puzzles/screen_frame.h"
 #include "resources/colour.h"
 #include "resources/draw_image.h"
@@ -132,10 +133,10 @@ void draw_lock_flash() {
         0xFF0000, resources::AlphaOf(resources::WithAlpha(0x55FF0000, core::lock_flash_alpha)));
 }
 
-void draw_over_the_scene() {
+void draw_over_the_scene(const gui::ielement* cover) {
     if (mode_is("trail")) gui::Handler::named("draw_trail")();
     effects::process(*effects::particle_systems[5]);
-    gui::draw_all_elements();
+    gui::draw_all_elements(cover);
     if (mode_is("ispy") && opacity_of("wnd_game") < 255) core::miss_sound_ok = false;
     count_miss_click();
     draw_lock_flash();
@@ -156,12 +157,16 @@ void run_game_state() {
     if (opacity_of("wnd_pause") > 0) core::clicked = false;
     run_penalty_timers();
     const double live_frame_factor = core::frame_factor;
+    // Under a picture over the whole screen, the scene and the windows up to it run undrawn.
+    const gui::ielement* cover = puzzles::picture_covering_the_screen();
+    engine::set_screen_drawing_hidden(cover != nullptr);
     if (core::scene_frozen) core::frame_factor = 0;
     if (!core::scene_frozen || core::snapshot_alpha < 255) run_scene_step();
     update_lock_flash();
     core::frame_factor = live_frame_factor;
     draw_still();
-    if (!core::snapshot_capturing) draw_over_the_scene();
+    if (!core::snapshot_capturing) draw_over_the_scene(cover);
+    engine::set_screen_drawing_hidden(false);
 }
 
 }  // namespace app

@@ -20,7 +20,8 @@ SDL_BlendMode current_blend() {
 }
 
 bool can_draw() {
-    return detail::state().renderer && !detail::render().clip_empty;
+    const detail::Render& r = detail::render();
+    return detail::state().renderer && !r.clip_empty && !(r.screen_hidden && !r.target);
 }
 
 std::uint32_t with_alpha_scaled(std::uint32_t argb, std::uint32_t alpha) {
@@ -321,6 +322,10 @@ void draw_in_pass(SpritePass& pass, const Sprite& sprite) {
 }
 
 }  // namespace
+
+void set_screen_drawing_hidden(bool hidden) {
+    detail::render().screen_hidden = hidden;
+}
 
 void draw_sprite(const Texture* texture, const Sprite& sprite) {
     draw_sprites(texture, &sprite, 1);

@@ -36,6 +36,11 @@ struct Sprite {
     const CornerOffsets* offsets = nullptr;  // moves the corners before rotation
 };
 
+// While hidden, what is drawn onto the screen is dropped (drawing into a render target is
+// not): it would be covered whole before the frame shows, by an opaque picture over the whole
+// screen, so that only the logic of what lies beneath needs to run.
+void set_screen_drawing_hidden(bool hidden);
+
 void draw_sprite(const Texture* texture, const Sprite& sprite);
 // The same for many sprites of one picture, with the checks made once.
 void draw_sprites(const Texture* texture, const Sprite* sprites, int count);

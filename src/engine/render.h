@@ -39,6 +39,7 @@ struct Render {
     RenderTarget* target = nullptr;
     std::vector<SDL_Rect> clips;     // logical pixels, each already cut to the one below it
     bool clip_empty = false;         // the innermost clip rectangle leaves nothing to draw
+    bool screen_hidden = false;      // see set_screen_drawing_hidden
     SDL_Rect clip_rect{0, 0, 0, 0};  // the innermost one in destination pixels
     BlendMode blend = BlendMode::normal;
     ColourMode colour = ColourMode::mix;

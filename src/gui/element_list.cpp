@@ -1,5 +1,7 @@
 #include "gui/element_list.h"
 
+#include "engine/draw2d.h"
+
 namespace gui {
 
 std::vector<std::unique_ptr<ielement>> element_list;
@@ -40,10 +42,12 @@ void set_gui_input(int mouse_x, int mouse_y, bool clicked, bool held, float fram
     gui_frame_factor = frame_factor;
 }
 
-void draw_all_elements() {
+void draw_all_elements(const ielement* cover) {
+    if (cover) engine::set_screen_drawing_hidden(true);
     // By index: handlers run inside and may look elements up.
     for (size_t i = 0; i < element_list.size(); ++i) {
         ielement& element = *element_list[i];
+        if (&element == cover) engine::set_screen_drawing_hidden(false);
         if (!element.is_control) {
             if (element.show) element.visible = true;
             element.process();

@@ -55,6 +55,7 @@ T* element_as(const std::string& name) {
 
 void set_gui_input(int mouse_x, int mouse_y, bool clicked, bool held, float frame_factor);
 // Runs and draws every element once, in list order, so later windows lie over earlier ones.
-void draw_all_elements();
+// The elements before `cover`, a window that covers the whole screen, run undrawn.
+void draw_all_elements(const ielement* cover = nullptr);
 
 }  // namespace gui

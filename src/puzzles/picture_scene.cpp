@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/frame_state.h"
+#include "core/paths.h"
 #include "core/random.h"
 #include "effects/particle_systems.h"
+#include "engine/texture.h"
 #include "gui/element_list.h"
 #include "level/level.h"
 #include "puzzles/puzzle_table.h"
@@ -12,6 +14,7 @@
 #include "resources/colour.h"
 #include "resources/draw_image.h"
 #include "resources/fonts.h"
+#include "resources/images.h"
 #include "resources/loc_tables.h"
 
 namespace puzzles {
@@ -51,6 +54,19 @@ void turn_pictures_ahead(const PictureScene& scene) {
 
 void picture_scene_ahead() {
     turn_pictures_ahead(picture_scene);
+}
+
+const gui::ielement* picture_covering_the_screen() {
+    const PuzzleInfo* puzzle = puzzle_of_current_scene();
+    if (!puzzle) return nullptr;
+    const gui::ielement& window = gui::element_named(puzzle->picture_window());
+    // Shown at full opacity, it stays so for the whole frame; fading out it may not.
+    if (!window.show || window.opacity < 255) return nullptr;
+    // Every picture window draws the table over the whole screen first, at its opacity.
+    const engine::Texture* table = resources::ImageTexture(*resources::images_current, "table2");
+    const bool covers = table && table->opaque && table->width >= core::screen_width &&
+                        table->height >= core::screen_height;
+    return covers ? &window : nullptr;
 }
 
 void flash_over_button() {
