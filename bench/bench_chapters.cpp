@@ -91,9 +91,8 @@ private:
         if (shot_frames_.holds(frame)) shoot("frame-" + std::to_string(frame));
     }
 
-    void shoot(std::string name) const {
-        std::replace(name.begin(), name.end(), ' ', '-');
-        engine::headless::screenshot(shot_dir_ + "/" + name + ".png");
+    void shoot(const std::string& name) const {
+        engine::headless::screenshot(shot_dir_ + "/" + bench::picture_file(name));
     }
 
     play::Walker& walker_;

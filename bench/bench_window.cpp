@@ -111,9 +111,7 @@ public:
         // A mode not yet held still for the dwell is held as soon as no button or key is down.
         held_ = time.held.wall < dwell_s_ && input_at_rest();
         if (held_ && !shot_dir_.empty() && time.held.wall >= dwell_s_ / 2 && !time.shot) {
-            std::string name = std::string(mode) + ".png";
-            std::replace(name.begin(), name.end(), ' ', '-');
-            time.shot = engine::headless::screenshot(shot_dir_ + "/" + name);
+            time.shot = engine::headless::screenshot(shot_dir_ + "/" + bench::picture_file(mode));
         }
         bool more = true;
         if (held_) {

@@ -1,5 +1,6 @@
 #include "frame_modes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/frame_state.h"
@@ -43,6 +44,11 @@ const char* mode_shown() {
     if (core::screen_state == core::state_game) return scene_mode();
     if (core::screen_state == core::state_menu && on_screen("wnd_level")) return "diary";
     return other_screens;
+}
+
+std::string picture_file(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return name + ".png";
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 // The modes a frame of a chapter shows, as the frame benchmarks put each frame down to one.
+#include <string>
+
 namespace bench {
 
 // The modes of a chapter, in the order it shows them.
@@ -11,5 +13,8 @@ inline constexpr const char* other_screens = "start-up and menus";
 
 // The mode the frame just drawn showed: one of chapter_modes, or other_screens.
 const char* mode_shown();
+
+// A picture's file name from a name with spaces ("trail ending" gives "trail-ending.png").
+std::string picture_file(std::string name);
 
 }  // namespace bench
